@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/InputEvent.h"
+#include "platform/PixelSize.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace vialmix {
+
+struct WindowOptions {
+    std::string title = "Vialmix";
+    /// Empty: a portrait window that fits the screen.
+    PixelSize size;
+    /// Needs no display and shows nothing; what is drawn can be read back.
+    bool offscreen = false;
+};
+
+/// A resizable window whose OpenGL ES 2 context is current for as long as the window lives.
+class Window {
+public:
+    /// Throws std::runtime_error when there is no display or no context.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Real pixels, which on a high-DPI screen are more than the desktop's points.
+    PixelSize pixelSize() const;
+    bool minimised() const;
+
+    /// What happened since the last call. Sleeps up to `waitSeconds` when nothing has.
+    std::vector<InputEvent> takeEvents(float waitSeconds = 0);
+
+    /// Text events come only while this is on, so that no input method pops up over the board.
+    void setTextInput(bool on);
+    void setIcon(const std::string& pngPath);
+
+    /// Shows what was drawn, in step with the screen where the driver can.
+    void swap();
+
+private:
+    std::optional<InputEvent> translate(const SDL_Event& event) const;
+    InputEvent pointerEvent(InputEvent::Type type, int pointX, int pointY) const;
+    void close();
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+} // namespace vialmix
