@@ -1,0 +1,92 @@
+#include "platform/Files.h"
+
+#include <array>
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/FileDescriptor.h"
+
+namespace vialmix {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kReadChunk = 16 * 1024;
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code writeAndSync(const std::string& path, std::string_view content) {
+    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file) {
+        return lastError();
+    }
+    while (!content.empty()) {
+        const ssize_t written = ::write(file.get(), content.data(), content.size());
+        if (written >= 0) {
+            content.remove_prefix(static_cast<size_t>(written));
+        } else if (errno != EINTR) {
+            return lastError();
+        }
+    }
+    return ::fsync(file.get()) == 0 ? std::error_code() : lastError();
+}
+
+} // namespace
+
+bool fileExists(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    const FileDescriptor file(path, O_RDONLY);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::string content;
+    std::array<char, kReadChunk> chunk;
+    while (const ssize_t count = ::read(file.get(), chunk.data(), chunk.size())) {
+        if (count > 0) {
+            content.append(chunk.data(), static_cast<size_t>(count));
+        } else if (errno != EINTR) {
+            return std::nullopt;
+        }
+    }
+    return content;
+}
+
+std::error_code replaceFile(const std::string& path, std::string_view content) {
+    std::error_code error;
+    const fs::path folder = fs::absolute(path, error).parent_path();
+    const std::string draft = path + ".tmp";
+    fs::create_directories(folder, error);
+    if (!error) {
+        error = writeAndSync(draft, content);
+    }
+    if (!error) {
+        fs::rename(draft, path, error);
+    }
+    if (error) {
+        ::unlink(draft.c_str());
+        return error;
+    }
+    // Syncing the folder keeps renames in their order through a power cut.
+    if (const FileDescriptor directory(folder, O_RDONLY | O_DIRECTORY); directory) {
+        ::fsync(directory.get());
+    }
+    return {};
+}
+
+bool moveAside(const std::string& path) {
+    for (int number = 1;; ++number) {
+        const std::string aside = path + ".damaged-" + std::to_string(number);
+        if (!fileExists(aside)) {
+            return ::rename(path.c_str(), aside.c_str()) == 0;
+        }
+    }
+}
+
+} // namespace vialmix

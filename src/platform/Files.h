@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace vialmix {
+
+bool fileExists(const std::string& path);
+
+/// The whole file; none when it is missing or cannot be read.
+std::optional<std::string> readFile(const std::string& path);
+
+/// Replaces the file by write, sync and rename, making its folder if need be: after a crash or a
+/// failure it holds the old content or the new, never a mix. The result is true on failure.
+[[nodiscard]] std::error_code replaceFile(const std::string& path, std::string_view content);
+
+/// Renames a damaged file to the first free "<path>.damaged-N". False when it is still in place.
+bool moveAside(const std::string& path);
+
+} // namespace vialmix

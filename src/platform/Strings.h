@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vialmix {
+
+/// The pieces between separators, empty ones included. An empty text has no pieces.
+std::vector<std::string> splitText(std::string_view text, char separator);
+
+/// The whole text as a decimal integer; none when it is anything else or does not fit.
+std::optional<int> parseInt(std::string_view text);
+
+} // namespace vialmix
