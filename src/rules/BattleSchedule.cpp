@@ -6,7 +6,7 @@
 namespace vialmix {
 namespace {
 
-/// The moves that first reach each target. The last two sources end empty, so they do not count.
+/// The moves that first reach each target. The last two sources stand for the spare tubes.
 std::vector<int> firstArrivals(std::span<const int> from, std::span<const int> to) {
     std::set<int> seen;
     for (auto source = from.rbegin(); source != from.rend() && seen.size() < 2; ++source) {
