@@ -6,6 +6,7 @@
 #include <openssl/evp.h>
 
 #include "platform/Log.h"
+#include "platform/Settings.h"
 #include "rules/LevelError.h"
 
 namespace vialmix {
@@ -75,6 +76,10 @@ Bytes fromBase64(std::string_view text) {
 }
 
 } // namespace
+
+const std::string& SafetyUtils::SecretKey() {
+    return settings().text("level_password");
+}
 
 std::string SafetyUtils::Encrypt(std::string_view input, std::string_view password) {
     return toBase64(Encrypt(Bytes(input.begin(), input.end()), password));

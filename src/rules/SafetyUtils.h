@@ -12,6 +12,9 @@ class SafetyUtils {
 public:
     using Bytes = std::vector<std::uint8_t>;
 
+    /// The running game's password: its `level_password` setting.
+    static const std::string& SecretKey();
+
     /// Base64. A failure is logged and gives an empty result.
     static std::string Encrypt(std::string_view input, std::string_view password);
     static Bytes Encrypt(const Bytes& input, std::string_view password);
