@@ -9,15 +9,28 @@ foreach(entry Resources Sounds settings.json)
 endforeach()
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${ASSET_SOURCE} ${ASSET_SOURCE}/Art/*.svg)
+include(${CMAKE_CURRENT_LIST_DIR}/ArtTemplates.cmake)
+
+# Renders each of the drawings, given relative to `folder`, and adds it to `pictures`.
+function(render_drawings folder)
+    foreach(drawing ${ARGN})
+        cmake_path(REPLACE_EXTENSION drawing png OUTPUT_VARIABLE picture)
+        add_custom_command(
+            OUTPUT ${ASSET_FOLDER}/${picture}
+            COMMAND ${RSVG_CONVERT} --output ${ASSET_FOLDER}/${picture} ${folder}/${drawing}
+            DEPENDS ${folder}/${drawing}
+            COMMENT "Rendering ${drawing}")
+        list(APPEND pictures ${ASSET_FOLDER}/${picture})
+    endforeach()
+    set(pictures ${pictures} PARENT_SCOPE)
+endfunction()
+
 set(pictures)
-foreach(drawing ${drawings})
-    cmake_path(REPLACE_EXTENSION drawing png OUTPUT_VARIABLE picture)
-    add_custom_command(
-        OUTPUT ${ASSET_FOLDER}/${picture}
-        COMMAND ${RSVG_CONVERT} --output ${ASSET_FOLDER}/${picture} ${ASSET_SOURCE}/${drawing}
-        DEPENDS ${ASSET_SOURCE}/${drawing}
-        COMMENT "Rendering ${drawing}")
-    list(APPEND pictures ${ASSET_FOLDER}/${picture})
+file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${ASSET_SOURCE} ${ASSET_SOURCE}/Art/*.svg)
+render_drawings(${ASSET_SOURCE} ${drawings})
+file(GLOB_RECURSE templates CONFIGURE_DEPENDS RELATIVE ${ASSET_SOURCE} ${ASSET_SOURCE}/Art/*.svg.in)
+foreach(template ${templates})
+    expand_art_template(${template} ${PROJECT_BINARY_DIR}/drawings drawings)
+    render_drawings(${PROJECT_BINARY_DIR}/drawings ${drawings})
 endforeach()
 add_custom_target(art DEPENDS ${pictures})
