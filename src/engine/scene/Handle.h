@@ -20,8 +20,8 @@ public:
     Handle(T& object) : Handle(&object) {}
 
     template <class U>
-        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-    Handle(const Handle<U>& other) : Handle(other.get()) {}
+    requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) Handle(const Handle<U>& other)
+        : Handle(other.get()) {}
 
     T* get() const { return id_.isAlive() ? object_ : nullptr; }
     explicit operator bool() const { return id_.isAlive(); }
