@@ -36,6 +36,8 @@ public:
     /// Seconds since launch. It never jumps, so time-outs are measured with it.
     double uptime() const;
 
+    bool isVirtual() const { return virtualStart_.has_value(); }
+
     LocalTime localTime() const { return LocalTime::at(now()); }
     Date today() const { return localTime().date; }
     /// Local days since 1 January 1970.

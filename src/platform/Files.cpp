@@ -18,8 +18,9 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code writeAndSync(const std::string& path, std::string_view content) {
-    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+std::error_code writeAndSync(const std::string& path, std::string_view content, FileAccess access) {
+    const mode_t mode = access == FileAccess::OwnerOnly ? S_IRUSR | S_IWUSR : DEFFILEMODE;
+    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC, mode);
     if (!file) {
         return lastError();
     }
@@ -58,13 +59,13 @@ std::optional<std::string> readFile(const std::string& path) {
     return content;
 }
 
-std::error_code replaceFile(const std::string& path, std::string_view content) {
+std::error_code replaceFile(const std::string& path, std::string_view content, FileAccess access) {
     std::error_code error;
     const fs::path folder = fs::absolute(path, error).parent_path();
     const std::string draft = path + ".tmp";
     fs::create_directories(folder, error);
     if (!error) {
-        error = writeAndSync(draft, content);
+        error = writeAndSync(draft, content, access);
     }
     if (!error) {
         fs::rename(draft, path, error);

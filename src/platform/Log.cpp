@@ -61,6 +61,10 @@ void logError(std::string_view message) {
     log("error", message);
 }
 
+void logNotice(std::string_view message) {
+    log("notice", message, true);
+}
+
 void reportFault(std::string_view message) {
     ++faults;
     log("fault", message, true);

@@ -26,4 +26,7 @@ private:
     bool echo_;
 };
 
+/// Logs what the player is told, and shows it on the terminal. It does not count as a fault.
+void logNotice(std::string_view message);
+
 } // namespace vialmix

@@ -1,13 +1,20 @@
 #include "platform/Platform.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <mutex>
 #include <random>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/EventLog.h"
+#include "platform/Http.h"
+#include "platform/Notices.h"
+#include "platform/SaveFiles.h"
+#include "platform/SoundOut.h"
+#include "platform/Xdg.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Storage.h"
 #include "platform/LogFile.h"
 #include "platform/PerLaunch.h"
 #include "platform/Preferences.h"
@@ -18,11 +25,6 @@
 namespace vialmix {
 
 namespace {
-
-std::string makeDataDir(const std::string& path) {
-    std::filesystem::create_directories(path);
-    return path;
-}
 
 std::optional<double> virtualStart(const PlatformOptions& options) {
     if (options.headless && !options.startTime) {
@@ -41,8 +43,13 @@ struct Platform::Services {
           resources(options.resourcesDir),
           clock(virtualStart(options)),
           random(options.seed ? *options.seed : std::random_device()()),
-          dataDir(makeDataDir(options.dataDir)),
-          log(dataDir + "/vialmix.log", clock, options.echoLog) {}
+          data(options.dataDir.empty() ? userDataFolder() + "/vialmix" : options.dataDir),
+          log(data.path() + "/vialmix.log", clock, options.echoLog),
+          events(data.path() + "/events.jsonl", clock),
+          storage(data.path(), notices),
+          http(clock),
+          sound(assetFolder() + "/Sounds", headless),
+          device(settings, headless) {}
 
     Platform& owner;
     bool headless;
@@ -50,13 +57,17 @@ struct Platform::Services {
     Resources resources;
     Clock clock;
     Random random;
-    std::string dataDir;
+    DataFolder data;
     LogFile log;
-    Preferences plain;
-    Preferences secret;
+    Notices notices;
+    EventLog events;
+    Storage storage;
+    Http http;
+    SoundOut sound;
+    Device device;
+    bool pastFirstFrame = false;
     std::mutex answersMutex;
     std::vector<std::function<void()>> answers;
-    std::vector<std::string> notices;
 };
 
 namespace {
@@ -88,6 +99,11 @@ Platform::~Platform() {
 }
 
 void Platform::beginFrame() {
+    if (std::exchange(services_->pastFirstFrame, true)) {
+        services_->sound.warmUp();
+    }
+    services_->http.poll();
+
     std::unique_lock lock(services_->answersMutex);
     const auto answers = std::exchange(services_->answers, {});
     lock.unlock();
@@ -102,20 +118,23 @@ void Platform::post(std::function<void()> answer) {
 }
 
 void Platform::commit() {
-    services_->plain.takeChanges();
-    services_->secret.takeChanges();
+    services_->storage.commit();
+}
+
+void Platform::flush() {
+    services_->storage.flush();
 }
 
 void Platform::notify(std::string notice) {
-    services_->notices.push_back(std::move(notice));
+    services_->notices.add(std::move(notice));
 }
 
 std::vector<std::string> Platform::takeNotices() {
-    return std::exchange(services_->notices, {});
+    return services_->notices.take();
 }
 
 const std::string& Platform::dataDir() const {
-    return services_->dataDir;
+    return services_->data.path();
 }
 
 bool Platform::headless() const {
@@ -125,26 +144,53 @@ bool Platform::headless() const {
 int launchNumber() {
     return launches;
 }
+
 Platform& platform() {
     return live().owner;
 }
+
 Settings& settings() {
     return live().settings;
 }
+
 Resources& resources() {
     return live().resources;
 }
+
 Clock& wallClock() {
     return live().clock;
 }
+
 Random& chance() {
     return live().random;
 }
+
 Preferences& plainStore() {
-    return live().plain;
+    return live().storage.plain();
 }
+
 Preferences& secretStore() {
-    return live().secret;
+    return live().storage.secret();
+}
+
+SaveFiles& saveFiles() {
+    return live().storage.saveFiles();
+}
+
+EventLog& eventLog() {
+    return live().events;
+}
+
+Http& http() {
+    return live().http;
+}
+
+SoundOut& soundOut() {
+    return live().sound;
+}
+
+Device& device() {
+    return live().device;
 }
 
 } // namespace vialmix

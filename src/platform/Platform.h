@@ -35,12 +35,14 @@ public:
     /// Commits, and waits until everything is on the disk.
     ~Platform();
 
-    /// Runs the answers that were queued for the main thread.
+    /// Moves the HTTP requests on, and runs the answers that were queued for the main thread.
     void beginFrame();
     /// Queues an answer for the next beginFrame(). Any thread may call it.
     void post(std::function<void()> answer);
     /// Ends the frame: hands what it changed to the disk.
     void commit();
+    /// Waits until all that was committed is on the disk, or has failed to get there.
+    void flush();
 
     /// Queues a message that the player must see, such as a save file that could not be read.
     void notify(std::string notice);

@@ -121,7 +121,7 @@ bool Preferences::putJson(std::string_view key, std::string_view json) {
     return true;
 }
 
-Preferences::Changes Preferences::takeChanges() {
+Changes Preferences::takeChanges() {
     return std::exchange(values_->changes, {});
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/storage/Changes.h"
 
 namespace vialmix {
 
@@ -12,9 +12,6 @@ namespace vialmix {
 /// the frame. A missing key, or a value of another type, reads as the fallback.
 class Preferences {
 public:
-    /// Changed keys with their values as JSON; none for a key that was removed.
-    using Changes = std::map<std::string, std::optional<std::string>>;
-
     Preferences();
     ~Preferences();
 
@@ -38,7 +35,7 @@ public:
     /// Stores any JSON value; null removes the key. False when the text is not JSON.
     bool putJson(std::string_view key, std::string_view json);
 
-    /// What changed since the last call.
+    /// What changed since the last call, with the values as JSON.
     Changes takeChanges();
 
 private:

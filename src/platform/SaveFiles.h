@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace vialmix {
+
+class Notices;
+struct WriteBatch;
+
+/// One JSON file for each record, "<name>.es3", that holds the record under its name. A save
+/// reaches the disk after the frame's commit, and a load sees it at once.
+class SaveFiles {
+public:
+    /// Of what one frame changed, the wallet is written last.
+    enum class Kind { Goods, Wallet };
+
+    SaveFiles(std::string folder, Notices& notices);
+
+    static std::string fileName(const std::string& name) { return name + ".es3"; }
+
+    /// Hands the record to `read`; false when there is none. A file that is not a record, or that
+    /// makes `read` throw, is moved aside with a notice and counts as none.
+    bool load(const std::string& name, const std::function<void(const nlohmann::json&)>& read);
+    void save(const std::string& name, const nlohmann::json& record, Kind kind = Kind::Goods);
+    void remove(const std::string& name);
+
+    /// Runs as each commit begins: the owner of the records saves what the frame changed.
+    std::function<void()> beforeCommit;
+
+    /// The files that changed since the last call.
+    WriteBatch takeChanges();
+
+private:
+    struct File {
+        std::optional<std::string> content;
+        Kind kind = Kind::Goods;
+        bool changed = false;
+        /// Damaged, and still in place: it must not be written over.
+        bool stuck = false;
+    };
+
+    std::string pathOf(const std::string& name) const { return folder_ + '/' + fileName(name); }
+    File& fileOf(const std::string& name);
+    void setAside(const std::string& name, File& file);
+
+    std::string folder_;
+    Notices& notices_;
+    std::map<std::string, File> files_;
+};
+
+SaveFiles& saveFiles();
+
+} // namespace vialmix
