@@ -124,7 +124,8 @@ bool Device::isInstalled(std::string_view appId) const {
 }
 
 bool Device::openUrl(const std::string& url) {
-    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
+    if (!url.starts_with("https://") && !url.starts_with("http://") &&
+        !url.starts_with("mailto:")) {
         logError(fmt::format("not a web or mail address: {}", url));
         return false;
     }

@@ -14,7 +14,9 @@ constexpr size_t kMaxBytes = 1024 * 1024;
 } // namespace
 
 EventLog::EventLog(std::string path, const Clock& clock)
-    : path_(std::move(path)), clock_(clock), file_(std::make_unique<CappedFile>(path_, kMaxBytes)) {}
+    : path_(std::move(path)),
+      clock_(clock),
+      file_(std::make_unique<CappedFile>(path_, kMaxBytes)) {}
 
 EventLog::~EventLog() = default;
 

@@ -16,7 +16,8 @@ enum class FileAccess { Everyone, OwnerOnly };
 
 /// Replaces the file by write, sync and rename, making its folder if need be: after a crash or a
 /// failure it holds the old content or the new, never a mix. The result is true on failure.
-[[nodiscard]] std::error_code replaceFile(const std::string& path, std::string_view content, FileAccess access = FileAccess::Everyone);
+[[nodiscard]] std::error_code replaceFile(const std::string& path, std::string_view content,
+                                          FileAccess access = FileAccess::Everyone);
 
 /// Renames a damaged file to the first free "<path>.damaged-N". False when it is still in place.
 bool moveAside(const std::string& path);

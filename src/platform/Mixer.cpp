@@ -38,7 +38,8 @@ int toMixerVolume(float volume) {
 
 std::unique_ptr<Mixer> Mixer::open(const std::map<std::string, std::string, std::less<>>& files) {
     silenceAlsa();
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferSamples, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferSamples, nullptr, 0) !=
+        0) {
         logWarning(fmt::format("no sound: {}", Mix_GetError()));
         return nullptr;
     }

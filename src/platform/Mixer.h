@@ -17,7 +17,8 @@ namespace vialmix {
 class Mixer {
 public:
     /// `files` maps names to paths. None when there is no audio device.
-    static std::unique_ptr<Mixer> open(const std::map<std::string, std::string, std::less<>>& files);
+    static std::unique_ptr<Mixer> open(
+        const std::map<std::string, std::string, std::less<>>& files);
 
     Mixer() = default;
     Mixer(const Mixer&) = delete;

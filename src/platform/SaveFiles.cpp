@@ -55,7 +55,8 @@ WriteBatch SaveFiles::takeChanges() {
     WriteBatch batch;
     for (auto& [name, file] : files_) {
         if (std::exchange(file.changed, false) && !file.stuck) {
-            (file.kind == Kind::Wallet ? batch.walletFiles : batch.files)[pathOf(name)] = file.content;
+            (file.kind == Kind::Wallet ? batch.walletFiles : batch.files)[pathOf(name)] =
+                file.content;
         }
     }
     return batch;

@@ -5,6 +5,7 @@
 #include <glib.h>
 #include <openssl/evp.h>
 
+#include "platform/Base64.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "rules/LevelError.h"
@@ -52,29 +53,6 @@ Bytes runAes(const Bytes& input, std::string_view password, Direction direction)
     return output;
 }
 
-std::string toBase64(const Bytes& bytes) {
-    Bytes text((bytes.size() + 2) / 3 * 4 + 1);
-    const int length = EVP_EncodeBlock(text.data(), bytes.data(), static_cast<int>(bytes.size()));
-    return {text.begin(), text.begin() + length};
-}
-
-Bytes fromBase64(std::string_view text) {
-    const std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> context(
-        EVP_ENCODE_CTX_new(), EVP_ENCODE_CTX_free);
-    EVP_DecodeInit(context.get());
-    const Bytes input(text.begin(), text.end());
-    Bytes bytes(input.size() + 1);
-    int body = 0;
-    int tail = 0;
-    if (EVP_DecodeUpdate(context.get(), bytes.data(), &body, input.data(),
-                         static_cast<int>(input.size())) < 0 ||
-        EVP_DecodeFinal(context.get(), bytes.data() + body, &tail) < 0) {
-        throw LevelError("bad Base64");
-    }
-    bytes.resize(body + tail);
-    return bytes;
-}
-
 } // namespace
 
 const std::string& SafetyUtils::SecretKey() {
@@ -82,7 +60,8 @@ const std::string& SafetyUtils::SecretKey() {
 }
 
 std::string SafetyUtils::Encrypt(std::string_view input, std::string_view password) {
-    return toBase64(Encrypt(Bytes(input.begin(), input.end()), password));
+    const Bytes bytes = Encrypt(Bytes(input.begin(), input.end()), password);
+    return encodeBase64(std::string(bytes.begin(), bytes.end()));
 }
 
 Bytes SafetyUtils::Encrypt(const Bytes& input, std::string_view password) {
@@ -97,7 +76,11 @@ Bytes SafetyUtils::Encrypt(const Bytes& input, std::string_view password) {
 }
 
 std::string SafetyUtils::Decrypt(std::string_view content, std::string_view password) {
-    Bytes bytes = fromBase64(content);
+    const auto decoded = decodeBase64(content);
+    if (!decoded) {
+        throw LevelError("bad Base64");
+    }
+    Bytes bytes(decoded->begin(), decoded->end());
     const Bytes plain = Decrypt(bytes, password);
     return {plain.begin(), plain.end()};
 }

@@ -94,7 +94,9 @@ void DiskWriter::write() {
         writeFiles(unwritten_.walletFiles);
     } catch (const std::exception& error) {
         if (!std::exchange(playerWasTold_, true)) {
-            notices_.add(fmt::format("Your progress cannot be saved ({}). What was saved before is kept.", error.what()));
+            notices_.add(
+                fmt::format("Your progress cannot be saved ({}). What was saved before is kept.",
+                            error.what()));
         }
     }
 }

@@ -33,7 +33,8 @@ public:
     Sqlite(const std::string& path, Mode mode);
 
     /// Runs one statement with the given texts for its "?" marks.
-    std::vector<Row> run(const std::string& sql, std::initializer_list<std::string_view> texts = {});
+    std::vector<Row> run(const std::string& sql,
+                         std::initializer_list<std::string_view> texts = {});
 
 private:
     Owned<sqlite3, sqlite3_close> connection_;
