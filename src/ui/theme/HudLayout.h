@@ -12,13 +12,13 @@ inline constexpr Vec2 kSideToolSize{144, 144};
 
 inline constexpr float kTopRowY = -94;
 /// Also the back button of the daily challenge.
-inline constexpr Slot kSettings{{-444, kTopRowY}, kIconButtonSize, anchor::kTop};
-inline constexpr Slot kRestart{{-300, kTopRowY}, kIconButtonSize, anchor::kTop};
-inline constexpr Slot kLevelCaption{{0, kTopRowY}, {440, 110}, anchor::kTop};
-inline constexpr Slot kCoinPill{{376, kTopRowY}, {264, 80}, anchor::kTop};
+inline constexpr Slot kSettings{{-444, kTopRowY}, kIconButtonSize, Anchor::Top};
+inline constexpr Slot kRestart{{-300, kTopRowY}, kIconButtonSize, Anchor::Top};
+inline constexpr Slot kLevelCaption{{0, kTopRowY}, {440, 110}, Anchor::Top};
+inline constexpr Slot kCoinPill{{376, kTopRowY}, {264, 80}, Anchor::Top};
 
 /// A row of mode, shop, wheel, calendar, rank and battle; the daily challenge's captions.
-inline constexpr Slot kFeatureRow{{0, -240}, {1016, 132}, anchor::kTop};
+inline constexpr Slot kFeatureRow{{0, -240}, {1016, 132}, Anchor::Top};
 
 /// The places in the feature row, from the left.
 enum class Feature { Mode, Shop, Wheel, Daily, Rank, Battle };
@@ -27,24 +27,24 @@ enum class Feature { Mode, Shop, Wheel, Daily, Rank, Battle };
 constexpr Slot featureSlot(Feature feature) {
     constexpr float kPitch = 177.6f;
     const float x = kSettings.position.x + kPitch * static_cast<float>(feature);
-    return {{x, kFeatureRow.position.y}, kIconButtonSize, anchor::kTop};
+    return {{x, kFeatureRow.position.y}, kIconButtonSize, Anchor::Top};
 }
 
 /// Free of board and buttons: the promotion panel, the race bar or a tutorial's caption.
-inline constexpr Slot kStrip{{0, -380}, {1016, 128}, anchor::kTop};
+inline constexpr Slot kStrip{{0, -380}, {1016, 128}, Anchor::Top};
 
 /// All that containers and lifted balls may cover, from the canvas's centre.
 inline constexpr Rect kBoard{{-520, -690}, {520, 510}};
 
 inline constexpr float kToolRowY = 124;
-inline constexpr Slot kUndo{{-232, kToolRowY}, kToolSize, anchor::kBottom};
-inline constexpr Slot kAddTube{{0, kToolRowY}, kToolSize, anchor::kBottom};
+inline constexpr Slot kUndo{{-232, kToolRowY}, kToolSize, Anchor::Bottom};
+inline constexpr Slot kAddTube{{0, kToolRowY}, kToolSize, Anchor::Bottom};
 /// Also the resign button of a battle.
-inline constexpr Slot kHint{{232, kToolRowY}, kToolSize, anchor::kBottom};
-inline constexpr Slot kSkip{{440, kToolRowY}, kSideToolSize, anchor::kBottom};
+inline constexpr Slot kHint{{232, kToolRowY}, kToolSize, Anchor::Bottom};
+inline constexpr Slot kSkip{{440, kToolRowY}, kSideToolSize, Anchor::Bottom};
 /// Mirrors the skip button: auto-move, or the developer's buttons.
-inline constexpr Slot kSpareTool{{-440, kToolRowY}, kSideToolSize, anchor::kBottom};
+inline constexpr Slot kSpareTool{{-440, kToolRowY}, kSideToolSize, Anchor::Bottom};
 /// The whole bar, for what replaces the tools while a solution plays.
-inline constexpr Slot kToolBar{{0, kToolRowY}, {1016, 160}, anchor::kBottom};
+inline constexpr Slot kToolBar{{0, kToolRowY}, {1016, 160}, Anchor::Bottom};
 
 } // namespace vialmix::hud

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Color.h"
+#include "ui/theme/Slot.h"
+
+namespace vialmix {
+class Image;
+}
+
+/// Pictures are given by name ("ui/coin", "icons/undo"), which also names their nodes.
+namespace vialmix::theme {
+
+/// Fits the slot and keeps its proportions.
+Image& picture(Node& parent, const std::string& name, const Slot& slot, Color tint = kWhite);
+
+/// One of the theme's plates ("ui/panel", "ui/card", "ui/pill", "ui/rounded", "ui/frame", ...),
+/// stretched over the slot with its corners unharmed.
+Image& plate(Node& parent, const std::string& name, const Slot& slot, Color tint = kWhite);
+
+/// Shows another plate in `image`.
+Image& setPlate(Image& image, const std::string& name);
+
+/// Covers the parent at any window shape with the background that the player has chosen.
+Image& background(Node& parent);
+
+/// Covers the parent with one given picture.
+Image& background(Node& parent, const std::string& name);
+
+/// Slowly turning sunbeams, to lie behind a prize or a panel.
+Image& rays(Node& parent, Vec2 position, float diameter);
+
+/// The red dot on a corner of `parent` that says "something new in here".
+Node& noticeDot(Node& parent, std::string name);
+
+/// A pointing hand whose fingertip is the node's position.
+Node& hand(Node& parent, std::string name, Vec2 fingertip);
+
+} // namespace vialmix::theme
