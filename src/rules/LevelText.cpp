@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <limits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/Strings.h"
 #include "rules/LevelError.h"
 
 namespace vialmix {
@@ -19,16 +19,6 @@ constexpr auto kNone = std::string_view::npos;
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(kBlanks);
     return first == kNone ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-std::vector<std::string_view> cutAt(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (auto end = text.find(separator); end != kNone; end = text.find(separator)) {
-        pieces.push_back(text.substr(0, end));
-        text.remove_prefix(end + 1);
-    }
-    pieces.push_back(text);
-    return pieces;
 }
 
 std::vector<int> bracketedList(std::string_view piece) {
@@ -89,8 +79,8 @@ LevelData parseLevelText(std::string_view text) {
     if (text.find('"') != kNone) {
         return parseJson(text);
     }
-    const std::vector<std::string_view> pieces = cutAt(text, 'a');
-    LevelData level{.ids = bracketedList(pieces[0])};
+    const std::vector<std::string> pieces = splitText(text, 'a');
+    LevelData level{.ids = bracketedList(pieces.empty() ? "" : pieces[0])};
     if (pieces.size() > 1) {
         level.hintPath = bracketedList(pieces[1]);
         level.minSteps = static_cast<int>(level.hintPath.size() / 2);
@@ -132,16 +122,12 @@ std::string oneListText(std::span<const int> items) {
 
 std::vector<int> parseNumberList(std::string_view text) {
     std::vector<int> numbers;
-    if (trimmed(text).empty()) {
-        return numbers;
-    }
-    for (std::string_view piece : cutAt(text, ',')) {
-        const std::string_view item = trimmed(piece);
-        const char* end = item.data() + item.size();
-        const auto [stop, error] = std::from_chars(item.data(), end, numbers.emplace_back());
-        if (error != std::errc() || stop != end) {
-            throw LevelError(fmt::format("item {} of a list is not an integer", numbers.size()));
+    for (const std::string& item : splitText(trimmed(text), ',')) {
+        const std::optional<int> number = parseInt(trimmed(item));
+        if (!number) {
+            throw LevelError(fmt::format("item {} of a list is no integer", numbers.size() + 1));
         }
+        numbers.push_back(*number);
     }
     return numbers;
 }

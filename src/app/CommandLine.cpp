@@ -1,0 +1,68 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "platform/Strings.h"
+
+namespace vialmix {
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadArgument = 2;
+constexpr int kShortestSide = 64;
+constexpr int kLongestSide = 8192;
+
+PixelSize parseSize(const std::string& text) {
+    const std::vector<std::string> sides = splitText(text, 'x');
+    const auto side = [&](int index) {
+        const int pixels = sides.size() == 2 ? parseInt(sides[index]).value_or(0) : 0;
+        if (pixels < kShortestSide || pixels > kLongestSide) {
+            throw CLI::ValidationError(fmt::format("--size: '{}' is not WxH with sides of {} to {}",
+                                                   text, kShortestSide, kLongestSide));
+        }
+        return pixels;
+    };
+    return {side(0), side(1)};
+}
+
+} // namespace
+
+CommandLine::CommandLine(const std::string& program, const std::string& description)
+    : parser_(std::make_unique<CLI::App>(description, program)) {
+    // Commands inherit this, so the shared options may stand before or after a command's name.
+    parser_->fallthrough();
+    parser_->set_version_flag("--version", program + " " VIALMIX_VERSION);
+    parser_->add_option("--data", options.dataDir)
+        ->description("Folder of the saved game (default: $XDG_DATA_HOME/vialmix)")
+        ->type_name("DIR");
+    parser_->add_option("--resources", options.resourcesDir)
+        ->description("Folder of levels and languages (default: the shipped ones)")
+        ->check(CLI::ExistingDirectory.description(""))
+        ->type_name("DIR");
+    const auto setSize = [this](const std::string& text) { size = parseSize(text); };
+    parser_->add_option_function<std::string>("--size", setSize, "Window size in pixels")
+        ->type_name("WxH");
+    parser_->add_option("--set", options.overrides, "Override a setting; may be repeated")
+        ->allow_extra_args(false)
+        ->type_name("KEY=VALUE");
+}
+
+CommandLine::~CommandLine() = default;
+
+int CommandLine::run(int argc, const char* const* argv, const std::function<int()>& body) {
+    try {
+        parser_->parse(argc, argv);
+        return body();
+    } catch (const CLI::Success& request) {
+        return parser_->exit(request);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "{}: {} (see --help)\n", parser_->get_name(), error.what());
+        return kBadArgument;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", parser_->get_name(), error.what());
+        return kFailed;
+    }
+}
+
+} // namespace vialmix
