@@ -78,7 +78,7 @@ std::string OfflineTools::CombineLangJson() const {
         Pairs pairs = readLanguage(store_.resources, language);
         const Pairs additions = readPairs(languageFile(input_, language));
         for (const auto& pair : additions.items()) {
-            added += pairs.emplace(pair.key(), pair.value()).second;
+            added += pairs.emplace(pair.key(), Pairs(pair.value())).second;
         }
         writePairs(languageFile(output_, language), pairs);
     }
