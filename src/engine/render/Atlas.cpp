@@ -1,0 +1,91 @@
+#include "engine/render/Atlas.h"
+
+#include <algorithm>
+#include <array>
+
+#include <GLES2/gl2.h>
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#include "platform/Bitmap.h"
+
+namespace vialmix {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr float kLongestSharedSide = 1200;
+constexpr float kLargestSharedArea = 600 * 600;
+
+} // namespace
+
+struct Atlas::Page {
+    explicit Page(unsigned name) : texture(name) {
+        stbrp_init_target(&packer, kPageSide, kPageSide, skyline.data(), kPageSide);
+    }
+
+    bool place(stbrp_rect& spot) { return stbrp_pack_rects(&packer, &spot, 1) != 0; }
+
+    unsigned texture;
+    stbrp_context packer{};
+    std::array<stbrp_node, kPageSide> skyline{};
+};
+
+Atlas::Atlas() = default;
+
+Atlas::~Atlas() {
+    clear();
+}
+
+bool Atlas::isLarge(Vec2 size) {
+    return std::max(size.x, size.y) > kLongestSharedSide || size.x * size.y > kLargestSharedArea;
+}
+
+Region Atlas::addShared(const Bitmap& bitmap) {
+    const Vec2 size(bitmap.size().width, bitmap.size().height);
+    if (isLarge(size)) {
+        return addAlone(bitmap);
+    }
+    // The padding keeps the filter from blending in a neighbour.
+    const Bitmap padded = bitmap.padded();
+    stbrp_rect spot{.w = padded.size().width, .h = padded.size().height};
+    auto page = std::ranges::find_if(pages_, [&](const auto& each) { return each->place(spot); });
+    if (page == pages_.end()) {
+        const unsigned texture = makeTexture(kPageSide, kPageSide, nullptr);
+        page = pages_.insert(page, std::make_unique<Page>(texture));
+        (*page)->place(spot);
+    }
+    glBindTexture(GL_TEXTURE_2D, (*page)->texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, spot.x, spot.y, spot.w, spot.h, GL_RGBA, GL_UNSIGNED_BYTE,
+                    padded.row(0));
+    const float side = kPageSide;
+    return {(*page)->texture, Vec2(spot.x + 1, spot.y + spot.h - 1) / side,
+            Vec2(size.x, -size.y) / side};
+}
+
+Region Atlas::addAlone(const Bitmap& bitmap) {
+    const unsigned texture = makeTexture(bitmap.size().width, bitmap.size().height, bitmap.row(0));
+    return {texture, {0, 1}, {1, -1}, true};
+}
+
+void Atlas::clear() {
+    glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
+    textures_.clear();
+    pages_.clear();
+    bytes_ = 0;
+}
+
+unsigned Atlas::makeTexture(int width, int height, const void* pixels) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    textures_.push_back(texture);
+    bytes_ += sizeof(Pixel) * width * height;
+    return texture;
+}
+
+} // namespace vialmix

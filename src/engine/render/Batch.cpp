@@ -1,0 +1,123 @@
+#include "engine/render/Batch.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+
+#include <GLES2/gl2.h>
+
+namespace vialmix {
+namespace {
+
+struct Attribute {
+    GLint size;
+    GLenum type;
+    std::size_t offset;
+};
+
+constexpr std::array<Attribute, kAttributeNames.size()> kAttributes{{
+    {2, GL_FLOAT, offsetof(BatchVertex, position)},
+    {4, GL_FLOAT, offsetof(BatchVertex, uv)},
+    {4, GL_FLOAT, offsetof(BatchVertex, place)},
+    {4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, color)},
+    {4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, slots)},
+}};
+
+template <class T>
+void upload(GLenum target, const std::vector<T>& data) {
+    glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(),
+                 GL_STREAM_DRAW);
+}
+
+} // namespace
+
+Batch::Batch() {
+    glGenBuffers(2, buffers_.data());
+}
+
+Batch::~Batch() {
+    glDeleteBuffers(2, buffers_.data());
+}
+
+void Batch::begin(PixelSize viewport) {
+    viewport_ = viewport;
+    drawCalls_ = 0;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    for (GLuint location = 0; location < kAttributes.size(); ++location) {
+        const Attribute& attribute = kAttributes[location];
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, attribute.size, attribute.type, attribute.type != GL_FLOAT,
+                              sizeof(BatchVertex), reinterpret_cast<const void*>(attribute.offset));
+    }
+}
+
+void Batch::select(const Region& picture, const Region& mask, const Material* material) {
+    // A large picture covers many pixels, so it is worth a call of its own with the plain shader.
+    if (material != needs_.material || picture.alone != drawsLargePicture_ ||
+        !hasSlotsFor(picture.texture, mask.texture)) {
+        flush();
+    }
+    const bool masked = mask.texture != 0;
+    needs_.material = material;
+    needs_.masks |= masked;
+    drawsLargePicture_ = picture.alone;
+    slots_ = {slotOf(picture.texture), slotOf(masked ? mask.texture : picture.texture), masked, 0};
+}
+
+void Batch::add(std::span<const BatchVertex> corners) {
+    if (vertices_.size() + corners.size() > std::numeric_limits<std::uint16_t>::max()) {
+        draw();
+    }
+    const std::size_t first = vertices_.size();
+    for (const BatchVertex& corner : corners) {
+        vertices_.emplace_back(corner).slots = slots_;
+    }
+    for (std::size_t last = first + 2; last < vertices_.size(); ++last) {
+        for (const std::size_t index : {first, last - 1, last}) {
+            indices_.push_back(static_cast<std::uint16_t>(index));
+        }
+    }
+}
+
+void Batch::flush() {
+    draw();
+    textures_.clear();
+    needs_ = {};
+}
+
+bool Batch::hasSlotsFor(unsigned picture, unsigned mask) const {
+    const auto isNew = [this](unsigned texture) {
+        return texture != 0 && std::ranges::find(textures_, texture) == textures_.end();
+    };
+    return textures_.size() + isNew(picture) + (mask != picture && isNew(mask)) <= kTextureSlots;
+}
+
+std::uint8_t Batch::slotOf(unsigned texture) {
+    auto found = std::ranges::find(textures_, texture);
+    if (found == textures_.end()) {
+        found = textures_.insert(found, texture);
+    }
+    return static_cast<std::uint8_t>(found - textures_.begin());
+}
+
+void Batch::draw() {
+    needs_.severalTextures = textures_.size() > 1;
+    if (!indices_.empty() && shaders_.use(needs_, viewport_)) {
+        for (GLenum slot = 0; slot < textures_.size(); ++slot) {
+            glActiveTexture(GL_TEXTURE0 + slot);
+            glBindTexture(GL_TEXTURE_2D, textures_[slot]);
+        }
+        upload(GL_ARRAY_BUFFER, vertices_);
+        upload(GL_ELEMENT_ARRAY_BUFFER, indices_);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT,
+                       nullptr);
+        ++drawCalls_;
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+} // namespace vialmix

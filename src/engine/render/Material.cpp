@@ -1,0 +1,20 @@
+#include "engine/render/Material.h"
+
+#include "engine/scene/Engine.h"
+
+namespace vialmix {
+
+Material& Material::setVector(std::string_view name, Vec4 value) {
+    if (getVector(name) != value) {
+        properties_.insert_or_assign(std::string(name), value);
+        engine().requestRedraw();
+    }
+    return *this;
+}
+
+Vec4 Material::getVector(std::string_view name) const {
+    const auto found = properties_.find(name);
+    return found == properties_.end() ? Vec4(0) : found->second;
+}
+
+} // namespace vialmix

@@ -1,0 +1,34 @@
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+
+namespace vialmix {
+
+Quad makeQuad(const Rect& area, Color color, const Rect& uv) {
+    return {{{{area.min.x, area.max.y}, color, {uv.min.x, uv.max.y}},
+             {area.max, color, uv.max},
+             {{area.max.x, area.min.y}, color, {uv.max.x, uv.min.y}},
+             {area.min, color, uv.min}}};
+}
+
+Rect boundsOf(std::span<const Vertex> vertices) {
+    Rect bounds{vertices.front().position, vertices.front().position};
+    for (const Vertex& vertex : vertices) {
+        const Vec2 point = vertex.position;
+        bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
+        bounds.max = {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)};
+    }
+    return bounds;
+}
+
+void Mesh::add(const Quad& quad, Paint paint) {
+    vertices.insert(vertices.end(), quad.begin(), quad.end());
+    paints.push_back(std::move(paint));
+}
+
+void Mesh::clear() {
+    vertices.clear();
+    paints.clear();
+}
+
+} // namespace vialmix

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Batch.h"
+#include "engine/render/Polygon.h"
+#include "engine/render/TextureCache.h"
+
+namespace vialmix {
+
+/// What limits the pixels that a mesh may touch.
+struct Stencil {
+    /// In pixels.
+    std::vector<HalfPlane> sides;
+    /// The picture whose alpha lets the mesh through, if any.
+    Region mask;
+    /// From pixels to the mask's texture coordinates.
+    Transform toMask;
+};
+
+/// How one mesh is put on screen.
+struct Placement {
+    Transform toPixels;
+    float alpha = 1;
+    const Material* material = nullptr;
+    /// From pixels to the `place` of the material.
+    Transform toPlace;
+};
+
+/// Turns meshes into clipped, textured polygons of a batch.
+class MeshPainter {
+public:
+    MeshPainter(TextureCache& textures, Batch& batch) : textures_(textures), batch_(batch) {}
+
+    void paint(const Mesh& mesh, const Placement& placement, const Stencil& stencil);
+
+private:
+    Region regionFor(std::span<const Vertex, kQuadVertices> quad, const Paint& paint,
+                     const Transform& toPixels);
+    void addPolygon(const Region& region, const Placement& placement, const Stencil& stencil);
+    void addFringe(const BatchVertex& from, const BatchVertex& to, bool clockwise);
+
+    TextureCache& textures_;
+    Batch& batch_;
+    Polygon polygon_;
+    std::vector<BatchVertex> corners_;
+};
+
+} // namespace vialmix

@@ -1,0 +1,92 @@
+#include "engine/render/Sprite.h"
+
+#include <fstream>
+#include <map>
+
+#include "platform/Bitmap.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/PerLaunch.h"
+#include "platform/Resources.h"
+
+namespace vialmix {
+
+struct Sprite::Source {
+    std::string name;
+    /// The file of a picture that has no name.
+    std::string bytes;
+    PixelSize size;
+};
+
+namespace {
+
+/// A small file can claim gigabytes of pixels. This is also the largest texture that is safe.
+constexpr int kLongestOutsideSide = 2048;
+
+std::string pathOf(std::string_view name) {
+    return assetFolder() + "/Art/" + std::string(name) + ".png";
+}
+
+std::optional<PixelSize> readSize(std::string_view name) {
+    std::string header(Bitmap::kPngHeaderLength, '\0');
+    std::ifstream(pathOf(name), std::ios::binary).read(header.data(), std::ssize(header));
+    return Bitmap::pngSize(header);
+}
+
+} // namespace
+
+Sprite::Sprite(std::string_view name) {
+    if (name.empty()) {
+        return;
+    }
+    static PerLaunch<std::map<std::string, std::shared_ptr<const Source>, std::less<>>> known;
+    if (const auto found = known->find(name); found != known->end()) {
+        source_ = found->second;
+        return;
+    }
+    const auto size = readSize(name);
+    if (!size) {
+        reportFault("missing picture: " + std::string(name));
+    }
+    source_ = std::make_shared<const Source>(std::string(name), "", size.value_or(PixelSize{}));
+    known->emplace(name, source_);
+}
+
+Sprite Sprite::fromPng(std::string bytes) {
+    Sprite sprite;
+    const auto size = Bitmap::pngSize(bytes);
+    if (size && size->width <= kLongestOutsideSide && size->height <= kLongestOutsideSide &&
+        Bitmap::fromPng(bytes)) {
+        sprite.source_ = std::make_shared<const Source>("", std::move(bytes), *size);
+    }
+    return sprite;
+}
+
+bool Sprite::exists(std::string_view name) {
+    return readSize(name).has_value();
+}
+
+const std::string& Sprite::name() const {
+    static const std::string kNoName;
+    return source_ ? source_->name : kNoName;
+}
+
+Vec2 Sprite::size() const {
+    return source_ ? Vec2(source_->size.width, source_->size.height) : Vec2(0, 0);
+}
+
+std::optional<Bitmap> Sprite::load() const {
+    if (!source_ || source_->size.empty()) {
+        return std::nullopt;
+    }
+    if (source_->name.empty()) {
+        return Bitmap::fromPng(source_->bytes);
+    }
+    auto bitmap = Bitmap::fromPng(readFile(pathOf(source_->name)).value_or(""));
+    if (!bitmap) {
+        reportFault("damaged picture: " + source_->name);
+    }
+    return bitmap;
+}
+
+} // namespace vialmix

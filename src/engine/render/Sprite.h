@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Geometry.h"
+
+namespace vialmix {
+
+class Bitmap;
+
+/// A picture, cheap to copy. Its pixels are not read until it is first drawn.
+class Sprite {
+public:
+    /// What the copies of a sprite share.
+    struct Source;
+
+    /// No picture.
+    Sprite() = default;
+    /// The picture `Art/<name>.png`, such as "ui/coin". A missing one is reported as a fault, once
+    /// a launch, and draws nothing. An empty name gives no picture.
+    explicit Sprite(std::string_view name);
+
+    /// A picture from outside the game. No picture when the bytes are no PNG or a huge one.
+    static Sprite fromPng(std::string bytes);
+    /// Whether there is a picture of that name. Reports nothing.
+    static bool exists(std::string_view name);
+
+    explicit operator bool() const { return source_ != nullptr; }
+    bool operator==(const Sprite&) const = default;
+
+    /// Empty for no picture and for one made from bytes.
+    const std::string& name() const;
+    /// Canvas units, one to a pixel. Zero for no picture and for a missing one.
+    Vec2 size() const;
+
+    /// Decodes the pixels anew.
+    std::optional<Bitmap> load() const;
+    /// The same for all copies, for as long as one of them lives.
+    const Source* identity() const { return source_.get(); }
+
+private:
+    std::shared_ptr<const Source> source_;
+};
+
+} // namespace vialmix

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <unordered_map>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Glyph.h"
+
+namespace vialmix {
+
+/// Puts pictures and glyphs into the atlas when they are first drawn, at a resolution that suits
+/// their size on screen. Mipmaps would bleed between neighbours and be rebuilt with every addition.
+class TextureCache {
+public:
+    /// Regions of earlier frames may end here, when too much has piled up.
+    void beginFrame(float pixelsPerUnit);
+
+    /// `scale` is screen pixels for each pixel of the picture.
+    Region find(const Sprite& sprite, float scale);
+    Region find(const Glyph& glyph, float pixelsPerEm);
+    Region white();
+
+private:
+    /// Level n is the picture halved n times.
+    static constexpr int kLevels = 4;
+
+    struct Picture {
+        /// Keeps the key alive.
+        Sprite sprite;
+        int finestLevel = kLevels;
+        std::array<Region, kLevels> levels;
+    };
+    struct GlyphKey {
+        Glyph glyph;
+        int sizeStep = 0;
+
+        bool operator==(const GlyphKey&) const = default;
+    };
+    struct GlyphKeyHash {
+        std::size_t operator()(const GlyphKey& key) const;
+    };
+
+    static int levelFor(const Sprite& sprite, float scale);
+    void load(Picture& picture, int finestLevel);
+
+    Atlas atlas_;
+    std::unordered_map<const Sprite::Source*, Picture> pictures_;
+    std::unordered_map<GlyphKey, Region, GlyphKeyHash> glyphs_;
+    Region white_;
+    float pixelsPerUnit_ = 1;
+    /// What the first frame after the last clearing needed; 0 until that frame is over.
+    std::size_t bytesOfOneFrame_ = 0;
+};
+
+} // namespace vialmix

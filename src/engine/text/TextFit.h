@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/text/TextLayout.h"
+
+namespace vialmix {
+
+/// A layout and the font size, in canvas units to the em, at which it is shown.
+struct FittedText {
+    std::shared_ptr<const TextLayout> layout;
+    float fontSize = 0;
+};
+
+/// The text at the largest size up to `fontSize` at which it lies within `box`. With `wrap` it
+/// breaks between words; a word that is too long makes the text smaller rather than being cut.
+FittedText shrinkToFit(TextRequest request, float fontSize, Vec2 box, bool wrap);
+
+/// The text at exactly `fontSize`, broken between words to `width`.
+FittedText wrapToWidth(TextRequest request, float fontSize, float width);
+
+} // namespace vialmix

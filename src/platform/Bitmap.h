@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/PixelSize.h"
+
+namespace vialmix {
+
+/// An sRGB pixel with premultiplied alpha.
+struct Pixel {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// Pixels in rows from the top.
+class Bitmap {
+public:
+    /// Bytes at the start of a PNG file that `pngSize` needs.
+    static constexpr std::size_t kPngHeaderLength = 24;
+
+    Bitmap() = default;
+    /// Transparent.
+    explicit Bitmap(PixelSize size);
+
+    /// The size that a PNG file claims, without decoding it; none when it is no PNG file.
+    static std::optional<PixelSize> pngSize(std::string_view bytes);
+    static std::optional<Bitmap> fromPng(std::string_view bytes);
+    /// For opaque bitmaps. False when the file cannot be written.
+    bool writePng(const std::string& path) const;
+
+    PixelSize size() const { return size_; }
+    Pixel* row(int y) { return pixels_.data() + std::ptrdiff_t{y} * size_.width; }
+    const Pixel* row(int y) const { return pixels_.data() + std::ptrdiff_t{y} * size_.width; }
+    Pixel at(int x, int y) const { return row(y)[x]; }
+
+    /// Half as large each way, rounded up.
+    Bitmap halved() const;
+    /// With the outermost pixels repeated once on every side.
+    Bitmap padded() const;
+    void flipVertically();
+
+private:
+    PixelSize size_;
+    std::vector<Pixel> pixels_;
+};
+
+} // namespace vialmix
