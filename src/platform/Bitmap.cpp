@@ -70,11 +70,11 @@ std::optional<Bitmap> Bitmap::fromPng(std::string_view bytes) {
 
 bool Bitmap::writePng(const std::string& path) const {
     constexpr int kBitsPerPixel = 32;
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
-                              const_cast<Pixel*>(row(0)), size_.width, size_.height, kBitsPerPixel,
-                              size_.width * static_cast<int>(sizeof(Pixel)),
-                              SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<Pixel*>(row(0)), size_.width, size_.height, kBitsPerPixel,
+            size_.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

@@ -21,7 +21,9 @@ class Material {
 public:
     explicit Material(std::string source) : source_(std::move(source)) {}
 
-    Material& setFloat(std::string_view name, float value) { return setVector(name, {value, 0, 0, 0}); }
+    Material& setFloat(std::string_view name, float value) {
+        return setVector(name, {value, 0, 0, 0});
+    }
     Material& setVector(std::string_view name, Vec4 value);
     /// A property that was never set is zero.
     float getFloat(std::string_view name) const { return getVector(name).x; }

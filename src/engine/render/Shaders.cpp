@@ -83,9 +83,10 @@ GLuint compile(const ShaderNeeds& needs, const std::string& materialSource) {
                                  fmt::format("#define VERTEX\n{}{}", kSharedSource, kVertexSource));
     remarks += attach(
         program, GL_FRAGMENT_SHADER,
-        fmt::format("#define SEVERAL_TEXTURES {:d}\n#define MASKS {:d}\n#define MATERIAL {:d}\n{}{}{}",
-                    needs.severalTextures, needs.masks, needs.material != nullptr, kSharedSource,
-                    materialSource, kFragmentSource));
+        fmt::format(
+            "#define SEVERAL_TEXTURES {:d}\n#define MASKS {:d}\n#define MATERIAL {:d}\n{}{}{}",
+            needs.severalTextures, needs.masks, needs.material != nullptr, kSharedSource,
+            materialSource, kFragmentSource));
     for (GLuint location = 0; location < kAttributeNames.size(); ++location) {
         glBindAttribLocation(program, location, kAttributeNames[location]);
     }

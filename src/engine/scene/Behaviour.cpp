@@ -8,7 +8,9 @@
 namespace vialmix {
 
 void Behaviour::setEnabled(bool enabled) {
-    enabled_ = enabled;
+    if (std::exchange(enabled_, enabled) != enabled && node_->shown()) {
+        engine().noteTreeChange();
+    }
     catchUp();
 }
 

@@ -1,0 +1,103 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include <GLES2/gl2.h>
+#include <glm/geometric.hpp>
+
+#include "engine/render/Viewport.h"
+#include "engine/scene/Engine.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/RectClip.h"
+
+namespace vialmix {
+namespace {
+
+constexpr Color kLetterbox = Color::hex(0x0B0A24);
+
+/// The map that stretches the unit square to `size` and moves it to `origin`.
+Transform stretching(Vec2 origin, Vec2 size) {
+    return {{size.x, 0}, {0, size.y}, origin};
+}
+
+} // namespace
+
+void Renderer::draw(const Engine& engine, PixelSize window) {
+    window_ = window;
+    beginFrame();
+    for (const DrawItem& item : order_.items(engine)) {
+        drawItem(item);
+    }
+    batch_.flush();
+}
+
+void Renderer::beginFrame() {
+    const Viewport viewport(window_);
+    const PixelSize size = viewport.size();
+    glViewport(viewport.left(), 0, size.width, size.height);
+    glClearColor(kLetterbox.r, kLetterbox.g, kLetterbox.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    worldToPixels_ =
+        stretching(Vec2(size.width, size.height) / 2.0f, Vec2(viewport.pixelsPerUnit()));
+    textures_.beginFrame(viewport.pixelsPerUnit());
+    batch_.begin(size);
+    stencilIsOpen_ = buildStencil(nullptr);
+}
+
+void Renderer::drawItem(const DrawItem& item) {
+    Graphic& graphic = *item.graphic;
+    const Node& node = graphic.node();
+    if (item.alpha <= 0 || graphic.alpha() <= 0 || node.worldTransform().isFlat()) {
+        return;
+    }
+    if (item.clip != stencilOf_) {
+        stencilIsOpen_ = buildStencil(item.clip);
+    }
+    if (!stencilIsOpen_) {
+        return;
+    }
+    Placement placement{worldToPixels_ * node.worldTransform(), item.alpha,
+                        graphic.material().get()};
+    if (placement.material && node.parent()) {
+        placement.toPlace = (worldToPixels_ * node.parent()->worldTransform()).inverse();
+    }
+    painter_.paint(graphic.mesh(), placement, stencil_);
+}
+
+bool Renderer::buildStencil(const RectClip* innermost) {
+    stencilOf_ = innermost;
+    stencil_.sides.clear();
+    stencil_.mask = {};
+    for (const RectClip* clip = innermost; clip; clip = clip->outer()) {
+        const Transform toPixels = worldToPixels_ * clip->node().worldTransform();
+        const Rect rect = clip->node().rect();
+        if (toPixels.isFlat() || rect.width() <= 0 || rect.height() <= 0) {
+            return false;
+        }
+        std::ranges::copy(sidesOf(rect, toPixels), std::back_inserter(stencil_.sides));
+        if (clip->sprite() && stencil_.mask.texture == 0 && !applyMask(*clip, toPixels)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Renderer::applyMask(const RectClip& mask, const Transform& toPixels) {
+    const Rect rect = mask.node().rect();
+    const Transform uvToPixels = toPixels * stretching(rect.min, rect.size());
+    const Vec2 scale =
+        Vec2(glm::length(uvToPixels.xAxis), glm::length(uvToPixels.yAxis)) / mask.sprite().size();
+    stencil_.mask = textures_.find(mask.sprite(), std::max(scale.x, scale.y));
+    stencil_.toMask = stretching(stencil_.mask.origin, stencil_.mask.extent) * uvToPixels.inverse();
+    return stencil_.mask.texture != 0;
+}
+
+Bitmap Renderer::readBack() const {
+    Bitmap frame(window_);
+    glReadPixels(0, 0, window_.width, window_.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.row(0));
+    frame.flipVertically();
+    return frame;
+}
+
+} // namespace vialmix

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/MeshPainter.h"
+#include "engine/widgets/DrawOrder.h"
+#include "platform/Bitmap.h"
+
+namespace vialmix {
+
+/// Draws the scene tree into the current window. Make it after the `Window` and destroy it first.
+class Renderer {
+public:
+    /// One frame. The engine's canvas should have the size that `Viewport` gives for `window`.
+    void draw(const Engine& engine, PixelSize window);
+
+    /// Of the last frame.
+    int drawCalls() const { return batch_.drawCalls(); }
+    /// The last frame. Call it before the window's swap.
+    Bitmap readBack() const;
+
+private:
+    void beginFrame();
+    void drawItem(const DrawItem& item);
+    /// False when the clips leave nothing to see.
+    bool buildStencil(const RectClip* innermost);
+    bool applyMask(const RectClip& mask, const Transform& toPixels);
+
+    DrawOrder order_;
+    TextureCache textures_;
+    Batch batch_;
+    MeshPainter painter_{textures_, batch_};
+
+    PixelSize window_;
+    Transform worldToPixels_;
+    /// `stencil_` is kept while graphics under the same clip follow each other.
+    Stencil stencil_;
+    const RectClip* stencilOf_ = nullptr;
+    bool stencilIsOpen_ = true;
+};
+
+} // namespace vialmix
