@@ -12,7 +12,7 @@ constexpr std::array kFolders{kFirstPipeLevels, kNormalLevels,    kQuestionMarkL
                               kDailyLevels,     kBattleLevels,    kBattleSources};
 
 /// The level at which the boards first have 3, 4 ... 12 colours.
-constexpr std::array kNewColourLevels{5, 9, 18, 30, 48, 70, 98, 130, 160, 198};
+constexpr std::array kNewColourLevels{5, 8, 14, 28, 44, 68, 98, 130, 160, 198};
 constexpr int kFewestColours = 3;
 constexpr int kFewestLateColours = 7;
 constexpr int kFirstLateLevel = 200;
@@ -69,7 +69,8 @@ LevelRecipe normalRecipe(int level) {
     }
     const auto reached = std::ranges::upper_bound(kNewColourLevels, level);
     const int most = kFewestColours + static_cast<int>(reached - kNewColourLevels.begin()) - 1;
-    return {std::max(most - beat.earlyRelief, kFewestColours),
+    const int relief = std::min(beat.earlyRelief, most / 3);
+    return {std::max(most - relief, kFewestColours),
             level <= kLastLearningLevel ? std::min(beat.pressure, Fair) : beat.pressure};
 }
 
