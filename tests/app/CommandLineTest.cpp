@@ -1,6 +1,6 @@
-#include "app/CommandLine.h"
-
 #include <gmock/gmock.h>
+
+#include "app/CommandLine.h"
 
 namespace vialmix {
 namespace {
@@ -12,16 +12,16 @@ int run(CommandLine& commandLine, std::vector<const char*> arguments, std::funct
 
 TEST(CommandLineTest, ReadsTheSharedOptions) {
     CommandLine commandLine("program", "");
-    EXPECT_EQ(run(commandLine, {"--set", "a=1", "--size", "540x960", "--set", "b=2,3"},
-                  [] { return 7; }),
-              7);
+    EXPECT_EQ(
+        run(commandLine, {"--set", "a=1", "--size", "540x960", "--set", "b=2,3"}, [] { return 7; }),
+        7);
     EXPECT_THAT(commandLine.options.overrides, testing::ElementsAre("a=1", "b=2,3"));
     EXPECT_EQ(commandLine.size, (PixelSize{540, 960}));
 }
 
 TEST(CommandLineTest, WhateverGoesWrongGivesOneLineAndANonZeroExit) {
     const std::pair<std::vector<const char*>, int> cases[] = {
-        {{"--size", "540"}, 2}, {{"--size", "0x960"}, 2},          {{"--nonsense"}, 2},
+        {{"--size", "540"}, 2}, {{"--size", "0x960"}, 2},         {{"--nonsense"}, 2},
         {{"--set"}, 2},         {{"--resources", "/no/such"}, 2}, {{}, 1}};
     for (const auto& [arguments, exitCode] : cases) {
         CommandLine commandLine("program", "");

@@ -1,7 +1,6 @@
-#include "core/state/LevelFiles.h"
-
 #include <gmock/gmock.h>
 
+#include "core/state/LevelFiles.h"
 #include "platform/Log.h"
 #include "rules/LevelText.h"
 #include "rules/SafetyUtils.h"

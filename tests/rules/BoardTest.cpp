@@ -1,8 +1,7 @@
-#include "rules/Board.h"
-
 #include <gmock/gmock.h>
 
 #include "rules/BattleSchedule.h"
+#include "rules/Board.h"
 #include "rules/RowSplit.h"
 
 namespace vialmix {
@@ -14,12 +13,9 @@ TEST(BoardTest, AMoveCarriesAsMuchOfTheTopRunAsFits) {
     const struct {
         Tube from, to, fromAfter, toAfter;
     } cases[] = {
-        {{2, 1, 1, 1}, {}, {2}, {1, 1, 1}},
-        {{1, 2, 2, 2}, {3, 3, 2}, {1, 2, 2}, {3, 3, 2, 2}},
-        {{0, 1, 0}, {0}, {0, 1}, {0, 0}},
-        {{1}, {1, 2}, {1}, {1, 2}},
-        {{1}, {2, 2, 2, 1}, {1}, {2, 2, 2, 1}},
-        {{}, {1}, {}, {1}},
+        {{2, 1, 1, 1}, {}, {2}, {1, 1, 1}},     {{1, 2, 2, 2}, {3, 3, 2}, {1, 2, 2}, {3, 3, 2, 2}},
+        {{0, 1, 0}, {0}, {0, 1}, {0, 0}},       {{1}, {1, 2}, {1}, {1, 2}},
+        {{1}, {2, 2, 2, 1}, {1}, {2, 2, 2, 1}}, {{}, {1}, {}, {1}},
     };
     for (const auto& [from, to, fromAfter, toAfter] : cases) {
         Board board{{from, to}};

@@ -1,5 +1,3 @@
-#include "rules/Solver.h"
-
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -7,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/CanonicalBoard.h"
+#include "rules/Solver.h"
 #include "tools/levels/Dealer.h"
 
 namespace vialmix {
@@ -52,7 +51,7 @@ TEST(SolverTest, AgreesWithBruteForce) {
 }
 
 TEST(SolverTest, FindsTheTrapInAWinnableBoard) {
-    const Board trap{{{1, 1, 1, 2}, {3, 3, 2, 3}, {2, 2, 3, 1}, {}}};
+    const Board trap{{{1, 1, 2, 3}, {2, 2, 3, 1}, {3, 3, 2, 1}, {}}};
     EXPECT_TRUE(solve(trap));
     EXPECT_FALSE(cannotBeLost(trap));
     EXPECT_TRUE(cannotBeLost({{{1, 1, 2}, {2, 2}, {2, 1, 1}}}));

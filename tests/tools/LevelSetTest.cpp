@@ -38,9 +38,9 @@ TEST(LevelSetTest, EachDamagedFileGetsOneLine) {
     const TempFolder folder;
     const LevelStore store = levelStoreIn(folder.path());
     std::map<int, LevelData> levels = makeFolder(kQuestionMarkLevels, kShippedSeed);
-    levels[15] = levels[5];
-    renumberColours(levels[15].ids);
-    ++levels[25].minSteps;
+    ++levels[5].minSteps;
+    levels[25] = levels[15];
+    renumberColours(levels[25].ids);
     levels[35].hintPath.resize(4);
     levels[45].hintPath[1] = levels[45].hintPath[0];
     levels[55].ids[3] = 0;
@@ -49,11 +49,12 @@ TEST(LevelSetTest, EachDamagedFileGetsOneLine) {
     for (const auto& [number, level] : levels) {
         store.write({kQuestionMarkLevels, number}, level);
     }
-    EXPECT_THAT(checkFolder(store, kQuestionMarkLevels),
-                ElementsAre("LevelData_whct2/Level_15.txt: it repeats level 5",
-                            HasSubstr("shortest way"), HasSubstr("no stored solution wins"),
-                            HasSubstr("is refused"), HasSubstr("has 3 units"),
-                            HasSubstr("2 of them empty"), HasSubstr("Level_75.txt: the file is")));
+    EXPECT_THAT(
+        checkFolder(store, kQuestionMarkLevels),
+        ElementsAre(HasSubstr("shortest way"), "LevelData_whct2/Level_25.txt: it repeats level 15",
+                    HasSubstr("no stored solution wins"), HasSubstr("is refused"),
+                    HasSubstr("has 3 units"), HasSubstr("2 of them empty"),
+                    HasSubstr("Level_75.txt: the file is")));
 }
 
 TEST(LevelSetTest, ALevelMustSuitItsMode) {

@@ -1,5 +1,3 @@
-#include "tools/offline/OfflineTools.h"
-
 #include <gmock/gmock.h>
 
 #include "core/localisation/LanguageEnum.h"
@@ -8,6 +6,7 @@
 #include "support/LevelStores.h"
 #include "support/TempFolder.h"
 #include "tools/offline/BattleLevelTool.h"
+#include "tools/offline/OfflineTools.h"
 
 namespace vialmix {
 namespace {
@@ -37,7 +36,8 @@ protected:
 
     /// The source that the battle tool put at a position; 0 for none.
     int sourceAt(int position) const {
-        const auto text = store.resources.text("BattleDataNew2/C_Level_" + std::to_string(position));
+        const auto text =
+            store.resources.text("BattleDataNew2/C_Level_" + std::to_string(position));
         return text ? kBattleLevels.decode(*text, "").minSteps : 0;
     }
 

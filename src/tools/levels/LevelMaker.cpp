@@ -48,7 +48,8 @@ LevelData makeLevel(const LevelFile& file, std::uint64_t setSeed, int redraw) {
         // The solver knows tubes of four only. With a spare tube for each colour, any deal is won.
         return {.ids = dealer.dealCells(recipe.colours, file.folder.capacity, recipe.colours)};
     }
-    for (int deal = 0; deal < kMostDeals; ++deal) {
+    // Redraws count as deals, so a recipe that has run out of different boards ends here too.
+    for (int deal = redraw; deal < kMostDeals; ++deal) {
         const auto level =
             solvedLevel(recipe.board ? *recipe.board : dealer.deal(recipe), file.folder.timed);
         if (level && !findFlaw(file, *level)) {
