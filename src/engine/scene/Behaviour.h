@@ -58,7 +58,7 @@ protected:
 
     /// The size or the pivot of the node changed. This and the next also run on a hidden node.
     virtual void onRectChanged() {}
-    /// A child was added, removed, moved in the order, or switched on or off.
+    /// A child was added, removed, resized, moved in the order, or switched on or off.
     virtual void onChildrenChanged() {}
     /// After the tweens of a frame in which `requestLayout` was called.
     virtual void onLayout() {}

@@ -144,6 +144,9 @@ void Node::refreshRect(bool pivotChanged) {
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         behaviours_[i]->onRectChanged();
     }
+    for (std::size_t i = 0; parent_ && i < parent_->behaviours_.size(); ++i) {
+        parent_->behaviours_[i]->onChildrenChanged();
+    }
 }
 
 void Node::invalidateTransform() {

@@ -1,0 +1,35 @@
+#include "engine/widgets/Layout.h"
+
+namespace vialmix {
+
+void Layout::arrange() {
+    std::vector<Node*> children;
+    for (const auto& child : node().children()) {
+        if (child->active() && !child->isDoomed()) {
+            children.push_back(child.get());
+        }
+    }
+    place(children);
+}
+
+void Layout::centreAt(Node& child, Vec2 centre) {
+    child.setLocalPosition(centre - child.rect().centre());
+}
+
+void Layout::setExtent(int axis, float length) {
+    // Rounding alone must not ask for one layout after another.
+    constexpr float kTolerance = 0.01f;
+    Vec2 growth{0, 0};
+    growth[axis] = length - node().rect().size()[axis];
+    if (growth[axis] > kTolerance || growth[axis] < -kTolerance) {
+        node().setSize(node().size() + growth);
+    }
+}
+
+void Layout::onLayout() {
+    if (enabled()) {
+        arrange();
+    }
+}
+
+} // namespace vialmix
