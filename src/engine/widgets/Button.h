@@ -6,7 +6,8 @@
 
 namespace vialmix {
 
-/// Takes taps in its node's rectangle, with or without a picture. Scripts know it by the node's name.
+/// Takes taps in its node's rectangle, with or without a picture. Scripts know it by the node's
+/// name.
 class Button : public Behaviour, public TapHandler {
 public:
     Signal<> pressed;

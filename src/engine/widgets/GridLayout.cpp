@@ -52,7 +52,8 @@ void GridLayout::place(std::span<Node* const> children) {
     }
 
     const Rect area = node().rect();
-    const Vec2 topLeft = area.min + (area.size() - block) * alignment_ + Vec2(0, block.y - padding_);
+    const Vec2 topLeft =
+        area.min + (area.size() - block) * alignment_ + Vec2(0, block.y - padding_);
     const Vec2 first = topLeft + cellSize_ * Vec2(0.5f, -0.5f);
     for (int i = 0; i < count; ++i) {
         Node& child = children[i]->setAnchor(Anchor::Centre).setSize(cellSize_);

@@ -151,7 +151,8 @@ float InputField::caretX(std::size_t place) const {
         return layOutText({.text = std::move(text), .markup = false});
     };
     const auto whole = shape(text_);
-    const float share = whole->size.x > 0 ? shape(text_.substr(0, place))->size.x / whole->size.x : 0;
+    const float share =
+        whole->size.x > 0 ? shape(text_.substr(0, place))->size.x / whole->size.x : 0;
     const Rect line = label_.shownBounds();
     return std::lerp(line.min.x, line.max.x, whole->rightToLeft ? 1 - share : share);
 }

@@ -11,7 +11,8 @@ namespace vialmix {
 class Image;
 class Text;
 
-/// One line of text that the player edits after tapping it. Return and the back key end the editing.
+/// One line of text that the player edits after tapping it. Return and the back key end the
+/// editing.
 class InputField : public TextEntry, public TapHandler {
 public:
     /// Gives `box` a label, a placeholder and a caret, `margin` away from its edges.
