@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/PixelSize.h"
+
 namespace vialmix {
 
 class Settings;
@@ -25,6 +27,9 @@ public:
 
     std::string operatingSystem() const;
     std::string model() const;
+    /// The game's window is its screen.
+    PixelSize screenSize() const { return screenSize_; }
+    void setScreenSize(PixelSize size) { screenSize_ = size; }
 
     /// Whether a desktop entry of that id exists. Any text is safe to ask about.
     bool isInstalled(std::string_view appId) const;
@@ -59,6 +64,7 @@ private:
     const Settings& settings_;
     bool headless_;
     bool quitRequested_ = false;
+    PixelSize screenSize_;
     Record record_;
     std::unique_ptr<Rumble> rumble_;
 };

@@ -42,6 +42,10 @@ bool fileExists(const std::string& path) {
     return fs::exists(path, ignored);
 }
 
+std::error_code checkWritable(const std::string& path) {
+    return access(path.c_str(), W_OK) == 0 ? std::error_code() : lastError();
+}
+
 std::optional<std::string> readFile(const std::string& path) {
     const FileDescriptor file(path, O_RDONLY);
     if (!file) {

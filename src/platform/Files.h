@@ -9,6 +9,9 @@ namespace vialmix {
 
 bool fileExists(const std::string& path);
 
+/// Why nothing can be written at the path; false when something can.
+std::error_code checkWritable(const std::string& path);
+
 /// The whole file; none when it is missing or cannot be read.
 std::optional<std::string> readFile(const std::string& path);
 

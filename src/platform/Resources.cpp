@@ -1,6 +1,7 @@
 #include "platform/Resources.h"
 
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 
 #include "platform/Files.h"
@@ -38,6 +39,19 @@ std::string Resources::path(std::string_view name) const {
     const std::string stem = folder_ + '/' + std::string(name);
     const bool isJson = !fileExists(stem + ".txt") && fileExists(stem + ".json");
     return stem + (isJson ? ".json" : ".txt");
+}
+
+std::vector<std::string> Resources::list(std::string_view subfolder) const {
+    std::set<std::string> names;
+    std::error_code missing;
+    const auto place = std::filesystem::path(folder_) / subfolder;
+    for (const auto& entry : std::filesystem::directory_iterator(place, missing)) {
+        const auto extension = entry.path().extension();
+        if (extension == ".txt" || extension == ".json") {
+            names.insert(entry.path().stem());
+        }
+    }
+    return {names.begin(), names.end()};
 }
 
 } // namespace vialmix

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vialmix {
 
@@ -21,6 +22,9 @@ public:
 
     /// The file that holds the resource; for one that does not exist yet, <name>.txt.
     std::string path(std::string_view name) const;
+
+    /// The names of the text resources directly inside a folder, sorted.
+    std::vector<std::string> list(std::string_view subfolder) const;
 
     const std::string& folder() const { return folder_; }
 

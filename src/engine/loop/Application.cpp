@@ -17,6 +17,7 @@ Application::~Application() {
 void Application::resize(PixelSize window) {
     if (!window.empty()) {
         viewport_ = Viewport(window);
+        device().setScreenSize(window);
         engine_.setCanvasSize(viewport_.canvasSize());
     }
 }

@@ -14,8 +14,11 @@ public:
     /// `action` is a lambda or a member function of `owner`.
     template <class Owner, class Action>
     void connect(Owner* owner, Action action) {
+        connect({owner, std::move(action)});
+    }
+    void connect(Callback<Args...> listener) {
         dropEnded();
-        listeners_.push_back(std::make_shared<Listener>(owner, std::move(action)));
+        listeners_.push_back(std::make_shared<Listener>(std::move(listener)));
     }
 
     /// Removes every listener of `owner`, also from an `emit` that is under way.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace vialmix::Language {
+
+/// Gives the image of its node the picture "Localization/<language>/<imageType>", when it is enabled
+/// and on a language change. A language without its own picture shares the English one.
+class LanguageSprite : public Behaviour {
+public:
+    explicit LanguageSprite(int type) : imageType(type) {}
+
+    int imageType;
+
+    virtual void LanguageCtr_changeEvent();
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+/// As `LanguageSprite`, and the node takes the size of the picture.
+class LanguageImage : public LanguageSprite {
+public:
+    using LanguageSprite::LanguageSprite;
+
+    void LanguageCtr_changeEvent() override;
+};
+
+} // namespace vialmix::Language
+
+namespace vialmix {
+
+using Language::LanguageImage;
+using Language::LanguageSprite;
+
+} // namespace vialmix
