@@ -15,9 +15,9 @@ namespace {
 
 /// The device languages that the ball scene follows.
 constexpr std::array<std::string_view, 21> kFollowedLanguages{
-    "Danish", "German",  "Vietnamese", "Czech",    "Russian", "Swedish",   "Thai",
-    "French", "Hungarian", "Japanese", "Hindi",    "Polish",  "Korean",    "Dutch",
-    "Spanish", "Indonesian", "Arabic", "Italian",  "Norwegian", "Portuguese", "Turkish"};
+    "Danish",  "German",     "Vietnamese", "Czech",   "Russian",   "Swedish",    "Thai",
+    "French",  "Hungarian",  "Japanese",   "Hindi",   "Polish",    "Korean",     "Dutch",
+    "Spanish", "Indonesian", "Arabic",     "Italian", "Norwegian", "Portuguese", "Turkish"};
 
 /// The English name of the locale's language.
 std::string displayLanguage() {

@@ -4,8 +4,8 @@
 
 namespace vialmix::Language {
 
-/// Gives the image of its node the picture "Localization/<language>/<imageType>", when it is enabled
-/// and on a language change. A language without its own picture shares the English one.
+/// Gives the image of its node the picture "Localization/<language>/<imageType>", when it is
+/// enabled and on a language change. A language without its own picture shares the English one.
 class LanguageSprite : public Behaviour {
 public:
     explicit LanguageSprite(int type) : imageType(type) {}

@@ -29,10 +29,9 @@ std::string Phrase::text() const {
     if (table == Table::None || key.empty()) {
         return key;
     }
-    const std::string pattern =
-        table == Table::Forms
-            ? localizedText(key)
-            : LanguageService::Instance().textOrEnglish(Language::kViewTextFile, key, key);
+    const std::string pattern = table == Table::Forms ? localizedText(key)
+                                                      : LanguageService::Instance().textOrEnglish(
+                                                            Language::kViewTextFile, key, key);
     return fillArguments(pattern, args);
 }
 

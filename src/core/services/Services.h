@@ -4,8 +4,8 @@ namespace vialmix {
 
 class Node;
 
-// The core's services for the assembly of a scene. Each function adds a child to `parent`; they come
-// before the scene's other nodes, in this order.
+// The core's services for the assembly of a scene. Each function adds a child to `parent`; they
+// come before the scene's other nodes, in this order.
 
 /// Analytics and the ad facade, which outlive the scene. For the boot scene only.
 void addLastingServices(Node& parent);

@@ -70,7 +70,8 @@ enum class AdFallback {
     Notice, ///< The notice that no ad is available, whatever the kind.
 };
 
-/// Asks for a rewarded ad, else for a rewarded interstitial, else falls back. True when an ad shows.
+/// Asks for a rewarded ad, else for a rewarded interstitial, else falls back. True when an ad
+/// shows.
 bool requestRewardedAd(AdType type, AdFallback fallback = AdFallback::Usual);
 
 } // namespace vialmix

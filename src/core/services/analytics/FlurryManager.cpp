@@ -15,7 +15,10 @@ void FlurryManager::OnLevelStart(int level) {
 }
 
 void FlurryManager::OnLevelEnd(int level, int bottleId, int backgroundId, int duration) {
-    LogEvent("Level_End", {{"level_idx", std::to_string(level)}, {"bottle_id", std::to_string(bottleId)}, {"background_id", std::to_string(backgroundId)}, {"duration", std::to_string(duration)}});
+    LogEvent("Level_End", {{"level_idx", std::to_string(level)},
+                           {"bottle_id", std::to_string(bottleId)},
+                           {"background_id", std::to_string(backgroundId)},
+                           {"duration", std::to_string(duration)}});
 }
 
 void FlurryManager::OnFreeGift(const std::string& result, int levelId) {
@@ -35,7 +38,8 @@ void FlurryManager::OnInterShow(const std::string& where, int levelId) {
 }
 
 void FlurryManager::OnLevelRestart(int levelId, int duration) {
-    LogEvent("Level_Restart", {{"level_idx", std::to_string(levelId)}, {"duration", std::to_string(duration)}});
+    LogEvent("Level_Restart",
+             {{"level_idx", std::to_string(levelId)}, {"duration", std::to_string(duration)}});
 }
 
 void FlurryManager::OnPropsUse(const std::string& which, int levelId) {
@@ -86,8 +90,12 @@ void FlurryManager::OnDailyPropsUse(const std::string& which, const std::string&
     LogEvent("Daily_Props_Use", {{"which", which}, {"date", date}});
 }
 
-void FlurryManager::OnDailyEnd(const std::string& date, const std::string& result, const std::string& failure_reason, int wins) {
-    LogEvent("Daily_End", {{"date", date}, {"result", result}, {"failure_reason", failure_reason}, {"wins", std::to_string(wins)}});
+void FlurryManager::OnDailyEnd(const std::string& date, const std::string& result,
+                               const std::string& failure_reason, int wins) {
+    LogEvent("Daily_End", {{"date", date},
+                           {"result", result},
+                           {"failure_reason", failure_reason},
+                           {"wins", std::to_string(wins)}});
 }
 
 void FlurryManager::OnGetDailyTrophy(const std::string& which) {

@@ -33,7 +33,8 @@ public:
     void OnClickTrophies();
     void OnDailyRestart(const std::string& date);
     void OnDailyPropsUse(const std::string& which, const std::string& date);
-    void OnDailyEnd(const std::string& date, const std::string& result, const std::string& failure_reason, int wins);
+    void OnDailyEnd(const std::string& date, const std::string& result,
+                    const std::string& failure_reason, int wins);
     void OnGetDailyTrophy(const std::string& which);
     void OnDailyRevive(const std::string& which, const std::string& date);
 };
