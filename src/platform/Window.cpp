@@ -14,6 +14,7 @@ using Type = InputEvent::Type;
 
 constexpr PixelSize kUsualSize{540, 960};
 constexpr PixelSize kSmallestSize{180, 320};
+constexpr float kUsualRefreshRate = 60;
 /// Leaves room for the title bar.
 constexpr float kShareOfScreen = 0.9f;
 
@@ -129,6 +130,12 @@ PixelSize Window::pixelSize() const {
 
 bool Window::minimised() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+float Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode);
+    return mode.refresh_rate > 0 ? static_cast<float>(mode.refresh_rate) : kUsualRefreshRate;
 }
 
 std::vector<InputEvent> Window::takeEvents(float waitSeconds) {

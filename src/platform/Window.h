@@ -32,6 +32,8 @@ public:
     /// Real pixels, which on a high-DPI screen are more than the desktop's points.
     PixelSize pixelSize() const;
     bool minimised() const;
+    /// Frames a second of the screen that shows it; 60 when the screen does not tell.
+    float refreshRate() const;
 
     /// What happened since the last call. Sleeps up to `waitSeconds` when nothing has.
     std::vector<InputEvent> takeEvents(float waitSeconds = 0);

@@ -1,0 +1,77 @@
+#include "app/Launch.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "app/Scenes.h"
+#include "engine/input/TextEntry.h"
+#include "engine/loop/Application.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/TextLayout.h"
+#include "platform/Resources.h"
+#include "platform/Window.h"
+
+namespace vialmix {
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+/// After a stall the game goes on where it was, rather than leap ahead.
+constexpr Seconds kLongestFrame{0.1f};
+/// Timers go on while nothing is drawn. Input cuts these waits short.
+constexpr Seconds kStillFrame{1.0f / 60};
+constexpr Seconds kMinimisedFrame{1.0f / 15};
+/// Where the swap does not wait for the screen, this share of a refresh keeps the loop from racing.
+/// It is below 1 so that the screen sets the pace where it can.
+constexpr float kShortestShareOfRefresh = 0.9f;
+
+void runFrames(Application& application, Window& window) {
+    Renderer renderer;
+    Steady::time_point frameStart = Steady::now();
+    Seconds idle{0};
+    while (!application.hasQuit()) {
+        const std::vector<InputEvent> events = window.takeEvents(idle.count());
+        const Steady::time_point previousStart = std::exchange(frameStart, Steady::now());
+        const PixelSize size = window.pixelSize();
+        application.resize(size);
+        application.frame(std::min<Seconds>(frameStart - previousStart, kLongestFrame).count(),
+                          events);
+        window.setTextInput(TextEntry::focused() != nullptr);
+
+        if (window.minimised() || size.empty()) {
+            idle = kMinimisedFrame;
+        } else if (engine().takeRedrawRequest()) {
+            renderer.draw(engine(), size);
+            window.swap();
+            const Seconds shortest{kShortestShareOfRefresh / window.refreshRate()};
+            std::this_thread::sleep_for(shortest - (Steady::now() - frameStart));
+            idle = {};
+        } else {
+            idle = kStillFrame;
+        }
+    }
+}
+
+} // namespace
+
+std::function<void(Engine&)> startingWith(int firstScene) {
+    return [firstScene](Engine& engine) {
+        defineScenes(engine);
+        engine.loadScene(firstScene);
+    };
+}
+
+void playInWindow(PlatformOptions options, PixelSize size, int firstScene) {
+    prepareFonts();
+    Application application(std::move(options));
+    // From here on SDL reports SIGINT and SIGTERM as the window being closed.
+    Window window({.size = size});
+    window.setIcon(assetFolder() + "/Art/logo/icon.png");
+    startingWith(firstScene)(engine());
+    runFrames(application, window);
+}
+
+} // namespace vialmix

@@ -1,0 +1,139 @@
+#include "tools/driver/Survey.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "core/state/SceneNumber.h"
+#include "engine/input/Pointer.h"
+#include "engine/render/Viewport.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/Markup.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/DrawOrder.h"
+#include "engine/widgets/RectClip.h"
+#include "engine/widgets/Text.h"
+#include "ui/views/ScreenDirectory.h"
+
+namespace vialmix {
+
+namespace {
+
+/// Odd, so that the middle is among the points.
+constexpr int kProbesPerSide = 15;
+
+/// Places in a rectangle as fractions of its size, from the middle outwards.
+std::vector<Vec2> makeProbes() {
+    std::vector<Vec2> probes;
+    for (int i = 0; i < kProbesPerSide * kProbesPerSide; ++i) {
+        const Vec2 cell(i % kProbesPerSide, i / kProbesPerSide);
+        probes.push_back((cell + 0.5f) / static_cast<float>(kProbesPerSide));
+    }
+    std::ranges::stable_sort(probes, {},
+                             [](Vec2 probe) { return glm::distance(probe, Anchor::Centre); });
+    return probes;
+}
+
+template <class Accepts>
+std::optional<Vec2> findPoint(const Node& area, Accepts acceptsReceiver) {
+    static const std::vector<Vec2> probes = makeProbes();
+    for (const Vec2 probe : probes) {
+        const Vec2 point = area.toWorld(glm::mix(area.rect().min, area.rect().max, probe));
+        if (acceptsReceiver(tapReceiverAt(point))) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> answeringPoint(const Button& button) {
+    if (!button.isRunning() || !button.interactable()) {
+        return std::nullopt;
+    }
+    return findPoint(button.node(), [&](const Node* node) { return node == &button.node(); });
+}
+
+Screen::Control describe(const Button& button, const Viewport& viewport) {
+    const Rect bounds = button.node().worldBounds();
+    const glm::ivec2 corner(glm::round(viewport.toPixel({bounds.min.x, bounds.max.y})));
+    const glm::ivec2 size(glm::round(bounds.size() * viewport.pixelsPerUnit()));
+    return {button.node().name(), corner.x, corner.y, size.x, size.y};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool isInSight(const DrawItem& item) {
+    const Node& node = item.graphic->node();
+    const Rect bounds = node.worldBounds();
+    for (const RectClip* clip = item.clip; clip; clip = clip->outer()) {
+        if (!overlap(bounds, clip->node().worldBounds())) {
+            return false;
+        }
+    }
+    return item.alpha * item.graphic->alpha() > 0 && !node.worldTransform().isFlat() &&
+           overlap(bounds, engine().root().rect());
+}
+
+std::vector<Screen::Label> labelsInSight() {
+    std::vector<Screen::Label> labels;
+    for (DrawOrder order; const DrawItem& item : order.items(engine())) {
+        const auto* label = dynamic_cast<const Text*>(item.graphic);
+        if (label && !label->text().empty() && isInSight(item)) {
+            labels.push_back({parseMarkup(label->text()).text, label->fits()});
+        }
+    }
+    return labels;
+}
+
+const char* sceneName(int number) {
+    switch (number) {
+    case kBallScene:
+        return "ball";
+    case kWaterScene:
+        return "water";
+    case kEditorScene:
+        return "editor";
+    default:
+        return "boot";
+    }
+}
+
+} // namespace
+
+Screen surveyScreen(const Viewport& viewport) {
+    Screen screen{.scene = sceneName(engine().sceneNumber()),
+                  .open = ScreenDirectory::openNames(),
+                  .texts = labelsInSight()};
+    for (const Button* button : engine().root().getAllInChildren<Button>()) {
+        if (!button->isContainer() && answeringPoint(*button)) {
+            screen.buttons.push_back(describe(*button, viewport));
+        }
+    }
+    return screen;
+}
+
+std::optional<Vec2> reachablePoint(const Node& target) {
+    return findPoint(target, [&](const Node* node) {
+        while (node && node != &target) {
+            node = node->parent();
+        }
+        return node != nullptr;
+    });
+}
+
+std::optional<Vec2> reachableButtonPoint(std::string_view name) {
+    for (const Button* button : engine().root().getAllInChildren<Button>()) {
+        if (button->node().name() == name) {
+            if (const std::optional<Vec2> point = answeringPoint(*button)) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace vialmix

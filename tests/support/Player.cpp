@@ -1,0 +1,179 @@
+#include "support/Player.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "app/Launch.h"
+#include "core/state/GameState.h"
+#include "core/state/SceneNumber.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "rules/Solver.h"
+#include "support/TestPlatform.h"
+#include "tools/driver/Survey.h"
+#include "ui/views/ScreenDirectory.h"
+
+namespace vialmix {
+
+namespace {
+
+constexpr double kFrame = 1.0 / Driver::kFramesPerSecond;
+/// Longer than any screen takes to pop in.
+constexpr double kOpeningSeconds = 0.6;
+
+Board toBoard(const BoardSnapshot& snapshot) {
+    Board board;
+    for (const std::vector<int>& colours : snapshot.tubes) {
+        Tube& tube = board.tubes.emplace_back();
+        for (const int colour : colours) {
+            tube.push(colour);
+        }
+    }
+    return board;
+}
+
+} // namespace
+
+Player::Player(std::vector<std::string> settings)
+    : Player({.overrides = std::move(settings)}, Driver::kUsualSize) {}
+
+Player::Player(PlatformOptions wanted, PixelSize size, Driver::Start start)
+    : options(testOptions(std::move(wanted), folder)),
+      size_(size),
+      start_(start ? std::move(start) : startingWith(kBootScene)) {
+    driver_.emplace(options, size_, start_);
+}
+
+Player::~Player() {
+    quit();
+}
+
+void Player::boot() {
+    waitUntil([] { return Game::current() && !Game::current()->snapshot().tubes.empty(); },
+              "a game scene");
+    waitUntilStill();
+}
+
+void Player::bootAt(int level) {
+    secretStore().setInt(kLevelPlayingKey, level);
+    boot();
+}
+
+void Player::quit() {
+    if (driver_) {
+        EXPECT_TRUE(allowFaults || faultCount() == 0) << "the game reported faults; see stderr";
+        options.startTime = wallClock().now();
+        driver_.reset();
+    }
+}
+
+void Player::relaunch(double secondsLater) {
+    quit();
+    options.startTime = options.startTime.value() + secondsLater;
+    driver_.emplace(options, size_, start_);
+}
+
+void Player::tap(std::string_view button) {
+    if (!driver().tap(button)) {
+        giveUp(fmt::format("no tap can reach the button '{}'", button));
+    }
+}
+
+void Player::tapWhenReady(std::string_view button, double timeLimit) {
+    waitUntil([&] { return canTap(button); }, fmt::format("the button '{}'", button), timeLimit);
+    tap(button);
+}
+
+void Player::move(int from, int to) {
+    tube(from);
+    tube(to);
+    waitUntilStill();
+}
+
+void Player::solveLevel() {
+    waitUntilStill();
+    if (const int lifted = board().lifted) {
+        tube(lifted);
+    }
+    const std::optional<std::vector<Move>> solution = solve(toBoard(board()));
+    if (!solution) {
+        giveUp("the board cannot be won");
+    }
+    for (const Move& step : *solution) {
+        waitUntilStill();
+        for (const int index : {step.from, step.to}) {
+            waitUntil([index] { return !!reachablePoint(*Game::current()->containerNode(index)); },
+                      fmt::format("container {} to come within reach", index + 1));
+            tube(index + 1);
+        }
+    }
+}
+
+void Player::open(std::string_view screen) {
+    driver().open(screen);
+    waitUntilOpen(screen);
+}
+
+void Player::waitUntil(const std::function<bool()>& condition, std::string_view what,
+                       double timeLimit) {
+    for (double waited = 0; !condition(); waited += kFrame) {
+        if (waited > timeLimit) {
+            giveUp(fmt::format("waited {} s in vain for {}", timeLimit, what));
+        }
+        wait(kFrame);
+    }
+}
+
+void Player::waitUntilStill() {
+    waitUntil([this] { return !board().moving; }, "a still board");
+}
+
+void Player::waitUntilOpen(std::string_view screen, double timeLimit) {
+    waitUntil([&] { return isOpen(screen); }, fmt::format("'{}' to open", screen), timeLimit);
+    wait(kOpeningSeconds);
+}
+
+bool Player::isOpen(std::string_view screen) const {
+    const std::vector<std::string> names = ScreenDirectory::openNames();
+    return std::ranges::find(names, screen) != names.end();
+}
+
+bool Player::canTap(std::string_view button) const {
+    return reachableButtonPoint(button).has_value();
+}
+
+bool Player::hasText(std::string_view part) const {
+    return std::ranges::any_of(labelsInSight(), [part](const Screen::Label& label) {
+        return label.text.find(part) != std::string::npos;
+    });
+}
+
+BoardSnapshot Player::board() const {
+    if (!Game::current()) {
+        giveUp("no game is being played");
+    }
+    return Game::current()->snapshot();
+}
+
+std::string Player::describeScreen() const {
+    const Screen screen = driver_.value().screen();
+    std::string text = fmt::format("scene: {}\nopen: {}\nbuttons:", screen.scene,
+                                   fmt::join(screen.open, " "));
+    for (const Screen::Control& button : screen.buttons) {
+        text += " " + button.name;
+    }
+    text += "\ntexts:";
+    for (const Screen::Label& label : screen.texts) {
+        text += " [" + label.text + "]";
+    }
+    return text;
+}
+
+void Player::giveUp(const std::string& reason) const {
+    throw std::runtime_error(reason + "\n" + describeScreen());
+}
+
+} // namespace vialmix
