@@ -160,8 +160,8 @@ BoardSnapshot Player::board() const {
 
 std::string Player::describeScreen() const {
     const Screen screen = driver_.value().screen();
-    std::string text = fmt::format("scene: {}\nopen: {}\nbuttons:", screen.scene,
-                                   fmt::join(screen.open, " "));
+    std::string text =
+        fmt::format("scene: {}\nopen: {}\nbuttons:", screen.scene, fmt::join(screen.open, " "));
     for (const Screen::Control& button : screen.buttons) {
         text += " " + button.name;
     }

@@ -8,16 +8,22 @@
 
 namespace vialmix {
 
-/// A headless platform on a data folder of its own. Unless the options say otherwise it is online,
-/// speaks American English, has the seed 1 and starts at 10:00 on Thursday, 5 March 2026.
+/// Headless on that folder. Unless `options` say otherwise: online, in American English, with the
+/// seed 1, at 10:00 on Thursday, 5 March 2026.
+inline PlatformOptions testOptions(PlatformOptions options, const TempFolder& folder) {
+    options.dataDir = folder.path();
+    options.headless = true;
+    options.overrides.insert(options.overrides.begin(), {"network=online", "locale=en_US"});
+    options.seed = options.seed.value_or(1);
+    options.startTime = options.startTime.value_or(LocalTime{{2026, 3, 5}, 10}.unixSeconds());
+    return options;
+}
+
+/// A platform with the `testOptions`, on a data folder of its own.
 class TestPlatform {
 public:
-    explicit TestPlatform(PlatformOptions wanted = {}) : options(std::move(wanted)) {
-        options.dataDir = folder.path();
-        options.headless = true;
-        options.overrides.insert(options.overrides.begin(), {"network=online", "locale=en_US"});
-        options.seed = options.seed.value_or(1);
-        options.startTime = options.startTime.value_or(LocalTime{{2026, 3, 5}, 10}.unixSeconds());
+    explicit TestPlatform(PlatformOptions wanted = {})
+        : options(testOptions(std::move(wanted), folder)) {
         launch();
     }
 

@@ -32,7 +32,8 @@ int drive(int argc, char** argv) {
     parser.add_option("--seed", options.seed, "The same seed and commands give the same game")
         ->type_name("N");
     const auto setNow = [&options](const std::string& text) { options.startTime = parseNow(text); };
-    parser.add_option_function<std::string>("--now", setNow, "Local time at which the clock starts")
+    parser
+        .add_option_function<std::string>("--now", setNow, "Local time at which the clock starts")
         ->type_name("2026-03-05T10:00:00");
     parser.add_flag("--editor", editor, "Run the level editor in place of the game");
     parser.footer(

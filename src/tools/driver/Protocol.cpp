@@ -142,11 +142,11 @@ struct Command {
 
 Json carryOut(Driver& driver, std::string_view line) {
     static const std::map<std::string, void (Command::*)()> commands{
-        {"board", &Command::board}, {"clock", &Command::clock},   {"drag", &Command::drag},
-        {"focus", &Command::focus}, {"get", &Command::get},       {"key", &Command::key},
-        {"open", &Command::open},   {"put", &Command::put},       {"screen", &Command::screen},
-        {"shot", &Command::shot},   {"stats", &Command::stats},   {"tap", &Command::tap},
-        {"touch", &Command::touch}, {"tube", &Command::tube},     {"type", &Command::type},
+        {"board", &Command::board}, {"clock", &Command::clock}, {"drag", &Command::drag},
+        {"focus", &Command::focus}, {"get", &Command::get},     {"key", &Command::key},
+        {"open", &Command::open},   {"put", &Command::put},     {"screen", &Command::screen},
+        {"shot", &Command::shot},   {"stats", &Command::stats}, {"tap", &Command::tap},
+        {"touch", &Command::touch}, {"tube", &Command::tube},   {"type", &Command::type},
         {"wait", &Command::wait},
     };
     try {

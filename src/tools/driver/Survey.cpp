@@ -78,17 +78,6 @@ bool isInSight(const DrawItem& item) {
            overlap(bounds, engine().root().rect());
 }
 
-std::vector<Screen::Label> labelsInSight() {
-    std::vector<Screen::Label> labels;
-    for (DrawOrder order; const DrawItem& item : order.items(engine())) {
-        const auto* label = dynamic_cast<const Text*>(item.graphic);
-        if (label && !label->text().empty() && isInSight(item)) {
-            labels.push_back({parseMarkup(label->text()).text, label->fits()});
-        }
-    }
-    return labels;
-}
-
 const char* sceneName(int number) {
     switch (number) {
     case kBallScene:
@@ -103,6 +92,17 @@ const char* sceneName(int number) {
 }
 
 } // namespace
+
+std::vector<Screen::Label> labelsInSight() {
+    std::vector<Screen::Label> labels;
+    for (DrawOrder order; const DrawItem& item : order.items(engine())) {
+        const auto* label = dynamic_cast<const Text*>(item.graphic);
+        if (label && !label->text().empty() && isInSight(item)) {
+            labels.push_back({parseMarkup(label->text()).text, label->fits()});
+        }
+    }
+    return labels;
+}
 
 Screen surveyScreen(const Viewport& viewport) {
     Screen screen{.scene = sceneName(engine().sceneNumber()),

@@ -15,6 +15,9 @@ class Viewport;
 
 Screen surveyScreen(const Viewport& viewport);
 
+/// The labels that are drawn on the canvas, bottom first, also where something is drawn over them.
+std::vector<Screen::Label> labelsInSight();
+
 /// A world point, as near its middle as can be, at which the hit test gives a tap to `target` or to
 /// a node below it.
 std::optional<Vec2> reachablePoint(const Node& target);
