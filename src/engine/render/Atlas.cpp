@@ -67,6 +67,12 @@ Region Atlas::addAlone(const Bitmap& bitmap) {
     return {texture, {0, 1}, {1, -1}, true};
 }
 
+Region Atlas::addFrameCopy(int left, PixelSize size) {
+    const unsigned texture = makeTexture(size.width, size.height, nullptr);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, left, 0, size.width, size.height, 0);
+    return {texture, {0, 0}, {1, 1}, true};
+}
+
 void Atlas::clear() {
     glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
     textures_.clear();

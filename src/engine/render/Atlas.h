@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Geometry.h"
+#include "platform/PixelSize.h"
 
 namespace vialmix {
 
@@ -34,6 +35,8 @@ public:
 
     Region addShared(const Bitmap& bitmap);
     Region addAlone(const Bitmap& bitmap);
+    /// What has been drawn so far, from the bottom of the window and `left` pixels in.
+    Region addFrameCopy(int left, PixelSize size);
     /// Ends every region.
     void clear();
 

@@ -48,10 +48,14 @@ void MeshPainter::paint(const Mesh& mesh, const Placement& placement, const Sten
         }
         const Region region = regionFor(quad, paint, placement.toPixels);
         if (region.texture != 0) {
-            batch_.select(region, stencil.mask, placement.material);
             addPolygon(region, placement, stencil);
         }
     }
+}
+
+void MeshPainter::paint(const Quad& quad, const Region& region, const Placement& placement) {
+    polygon_.assign(quad, kAllEdges, placement.toPixels);
+    addPolygon(region, placement, {});
 }
 
 Region MeshPainter::regionFor(std::span<const Vertex, kQuadVertices> quad, const Paint& paint,
@@ -77,6 +81,7 @@ void MeshPainter::addPolygon(const Region& region, const Placement& placement,
                             placement.toPlace.apply(vertex.position), vertex.uv1,
                             premultipliedBytes(vertex.color, placement.alpha)});
     }
+    batch_.select(region, stencil.mask, placement.material);
     batch_.add(corners_);
 
     const bool clockwise = polygon_.signedArea() < 0;

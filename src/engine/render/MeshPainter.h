@@ -33,6 +33,8 @@ public:
     MeshPainter(TextureCache& textures, Batch& batch) : textures_(textures), batch_(batch) {}
 
     void paint(const Mesh& mesh, const Placement& placement, const Stencil& stencil);
+    /// One unclipped quad, filled from a region that the caller keeps until the batch is flushed.
+    void paint(const Quad& quad, const Region& region, const Placement& placement);
 
 private:
     Region regionFor(std::span<const Vertex, kQuadVertices> quad, const Paint& paint,

@@ -8,6 +8,7 @@
 #include "engine/render/Viewport.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Graphic.h"
+#include "engine/widgets/PostProcess.h"
 #include "engine/widgets/RectClip.h"
 
 namespace vialmix {
@@ -29,6 +30,9 @@ void Renderer::draw(const Engine& engine, PixelSize window) {
         drawItem(item);
     }
     batch_.flush();
+    for (const PostProcess* pass : order_.postProcesses()) {
+        applyPostProcess(*pass);
+    }
 }
 
 void Renderer::beginFrame() {
@@ -63,6 +67,16 @@ void Renderer::drawItem(const DrawItem& item) {
         placement.toPlace = (worldToPixels_ * node.parent()->worldTransform()).inverse();
     }
     painter_.paint(graphic.mesh(), placement, stencil_);
+}
+
+void Renderer::applyPostProcess(const PostProcess& pass) {
+    const Viewport viewport(window_);
+    const PixelSize size = viewport.size();
+    Atlas scratch;
+    const Region copy = scratch.addFrameCopy(viewport.left(), size);
+    const Quad screen = makeQuad({{0, 0}, Vec2(size.width, size.height)}, kWhite);
+    painter_.paint(screen, copy, {.material = pass.material(), .toPlace = worldToPixels_.inverse()});
+    batch_.flush();
 }
 
 bool Renderer::buildStencil(const RectClip* innermost) {

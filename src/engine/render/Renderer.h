@@ -20,6 +20,7 @@ public:
 private:
     void beginFrame();
     void drawItem(const DrawItem& item);
+    void applyPostProcess(const PostProcess& pass);
     /// False when the clips leave nothing to see.
     bool buildStencil(const RectClip* innermost);
     bool applyMask(const RectClip& mask, const Transform& toPixels);

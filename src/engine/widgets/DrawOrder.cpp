@@ -4,6 +4,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Graphic.h"
+#include "engine/widgets/PostProcess.h"
 #include "engine/widgets/RectClip.h"
 
 namespace vialmix {
@@ -28,6 +29,7 @@ const std::vector<DrawItem>& DrawOrder::items(const Engine& engine) {
         root_ = &engine.root();
         revision_ = engine.treeRevision();
         items_.clear();
+        postProcesses_.clear();
         collect(engine.root(), {});
         std::ranges::stable_sort(
             items_, {}, [](const DrawItem& item) { return std::pair(item.layer, item.sortOrder); });
@@ -53,6 +55,8 @@ void DrawOrder::collect(const Node& node, DrawState state) {
         visual->passDown(state);
         if (Graphic* graphic = visual->asGraphic()) {
             items_.push_back({state, graphic});
+        } else if (const auto* pass = dynamic_cast<PostProcess*>(visual)) {
+            postProcesses_.push_back(pass);
         }
     }
     // A canvas or a group also counts for a graphic that was attached before it.

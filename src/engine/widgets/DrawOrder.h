@@ -12,6 +12,7 @@ namespace vialmix {
 class Engine;
 class Graphic;
 class Node;
+class PostProcess;
 
 /// A shown graphic with what it inherits.
 struct DrawItem : DrawState {
@@ -33,10 +34,14 @@ public:
     /// The topmost graphic that takes a tap at that point of the canvas; none if there is none.
     const DrawItem* hit(const Engine& engine, Vec2 worldPoint);
 
+    /// In tree order, as of the last call of `items`.
+    const std::vector<const PostProcess*>& postProcesses() const { return postProcesses_; }
+
 private:
     void collect(const Node& node, DrawState state);
 
     std::vector<DrawItem> items_;
+    std::vector<const PostProcess*> postProcesses_;
     Handle<const Node> root_;
     std::uint64_t revision_ = 0;
 };
