@@ -15,6 +15,13 @@ std::vector<std::string> splitText(std::string_view text, char separator) {
     return pieces;
 }
 
+std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
 std::optional<int> parseInt(std::string_view text) {
     int value = 0;
     const char* last = text.data() + text.size();

@@ -10,6 +10,9 @@ namespace vialmix {
 /// The pieces between separators, empty ones included. An empty text has no pieces.
 std::vector<std::string> splitText(std::string_view text, char separator);
 
+/// `from` must not be empty.
+std::string replaceAll(std::string text, std::string_view from, std::string_view to);
+
 /// The whole text as a decimal integer; none when it is anything else or does not fit.
 std::optional<int> parseInt(std::string_view text);
 

@@ -75,7 +75,8 @@ void Renderer::applyPostProcess(const PostProcess& pass) {
     Atlas scratch;
     const Region copy = scratch.addFrameCopy(viewport.left(), size);
     const Quad screen = makeQuad({{0, 0}, Vec2(size.width, size.height)}, kWhite);
-    painter_.paint(screen, copy, {.material = pass.material(), .toPlace = worldToPixels_.inverse()});
+    painter_.paint(screen, copy,
+                   {.material = pass.material(), .toPlace = worldToPixels_.inverse()});
     batch_.flush();
 }
 

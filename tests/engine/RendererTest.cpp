@@ -1,0 +1,143 @@
+#include <algorithm>
+
+#include "engine/render/Material.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Mask.h"
+#include "engine/widgets/Text.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "support/TestPlatform.h"
+#include "support/TestScreen.h"
+#include "ui/effects/NoEffectPostProcess.h"
+
+namespace vialmix {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+
+class RendererTest : public testing::Test {
+protected:
+    RendererTest() { engine.scene().add("Backdrop").stretch().attach<Image>().setColor(kBlack); }
+
+    Image& addImage(Node& parent, Vec2 position, Vec2 size) {
+        return parent.add("Image").setPosition(position).setSize(size).attach<Image>();
+    }
+
+    TestPlatform platform;
+    Engine engine;
+};
+
+TEST_F(RendererTest, AWideWindowIsLetterboxedAndATallOneExtendsTheCanvas) {
+    addImage(engine.scene(), {0, 0}, {9000, 9000});
+    TestScreen wide({320, 160});
+    const Bitmap& frame = wide.shoot();
+    EXPECT_THAT(frame.at(114, 80), testing::Not(LooksLike(kWhite)));
+    EXPECT_THAT(frame.at(115, 80), LooksLike(kWhite));
+    EXPECT_THAT(frame.at(204, 80), LooksLike(kWhite));
+    EXPECT_THAT(frame.at(205, 80), testing::Not(LooksLike(kWhite)));
+    EXPECT_EQ(Viewport({320, 160}).toWorld({115, 0}), Vec2(-540, 960));
+    EXPECT_EQ(Viewport({540, 1200}).canvasSize(), Vec2(1080, 2400));
+}
+
+TEST_F(RendererTest, MasksClipsFadesAndFillsCombine) {
+    Node& clip = engine.scene().add("Clip").setSize({800, 400});
+    clip.attach<RectClip>();
+    clip.attach<CanvasGroup>().setAlpha(0.5f);
+    Node& mask = clip.add("Mask").setSize({600, 600}).setRotation(30);
+    mask.attach<Mask>(Sprite("ui/circle"));
+    addImage(mask, {0, 0}, {2000, 2000}).setColor(kRed);
+    addImage(engine.scene(), {0, 600}, {400, 400}).setFill(Fill::Radial).setFillAmount(0.3f);
+
+    TestScreen screen({270, 480});
+    screen.shoot();
+    EXPECT_THAT(screen.at({0, 180}), LooksLike(Color{0.5f, 0, 0}));
+    EXPECT_THAT(screen.at({0, 220}), LooksLike(kBlack)) << "in the circle, outside the clip";
+    EXPECT_THAT(screen.at({340, -100}), LooksLike(kBlack)) << "in both rectangles, not the circle";
+    EXPECT_THAT(screen.at({180, 780}), LooksLike(kWhite));
+    EXPECT_THAT(screen.at({180, 570}), LooksLike(kWhite));
+    EXPECT_THAT(screen.at({180, 500}), LooksLike(kBlack));
+    EXPECT_THAT(screen.at({-50, 700}), LooksLike(kBlack));
+}
+
+TEST_F(RendererTest, OnlySlantingEdgesAreSmoothed) {
+    Node& square = addImage(engine.scene(), {1, 1}, {500, 500}).node();
+    TestScreen screen({270, 480});
+    const auto greyPixels = [&screen] {
+        const Bitmap& frame = screen.shoot();
+        return std::count_if(frame.row(0), frame.row(frame.size().height),
+                             [](Pixel pixel) { return pixel.r > 20 && pixel.r < 235; });
+    };
+    EXPECT_EQ(greyPixels(), 0);
+    square.setRotation(20);
+    EXPECT_GT(greyPixels(), 300);
+}
+
+TEST_F(RendererTest, MaskedPicturesAndTextShareOneDrawCall) {
+    for (int pipe = 0; pipe < 14; ++pipe) {
+        Node& mask = engine.scene().add("Mask").setSize({112, 480});
+        mask.setPosition({pipe * 70 - 450, 0}).setRotation(static_cast<float>(pipe));
+        mask.attach<Mask>(Sprite("pipes/img_mask_0"));
+        addImage(mask, {0, 0}, {300, 100}).setSprite(Sprite("pipes/water"));
+        addImage(engine.scene(), mask.position(), {136, 500}).setSprite(Sprite("pipes/img_tube_0"));
+        mask.add("Number").attach<Text>(std::to_string(pipe));
+    }
+    TestScreen screen({540, 960});
+    screen.shoot();
+    EXPECT_EQ(screen.drawCalls(), 1);
+}
+
+TEST_F(RendererTest, MaterialsWithOneSourceKeepTheirOwnProperties) {
+    const std::string source =
+        "uniform float _Red;"
+        "vec4 shade(vec4 c, vec2 p, vec2 u) { return vec4(_Red, 0, 0, 1); }";
+    const auto red = std::make_shared<Material>(source);
+    red->setFloat("_Red", 1);
+    addImage(engine.scene(), {-200, 0}, {200, 200}).setMaterial(red);
+    addImage(engine.scene(), {200, 0}, {200, 200}).setMaterial(std::make_shared<Material>(source));
+    addImage(engine.scene(), {0, 0}, {100, 100}).setMaterial(std::make_shared<Material>("broken"));
+
+    TestScreen screen({108, 192});
+    screen.shoot();
+    screen.shoot();
+    EXPECT_THAT(screen.at({-200, 0}), LooksLike(kRed));
+    EXPECT_THAT(screen.at({200, 0}), LooksLike(kBlack));
+    EXPECT_EQ(faultCount(), 1);
+}
+
+TEST_F(RendererTest, ThePassWithoutEffectChangesNoPixel) {
+    addImage(engine.scene(), {100, 300}, {500, 500}).setSprite(Sprite("ui/coin"));
+    TestScreen screen({300, 240});
+    const Bitmap plain = screen.shoot();
+    engine.scene().add("Camera").attach<NoEffectPostProcess>();
+    const Bitmap& copied = screen.shoot();
+    EXPECT_EQ(screen.drawCalls(), 2);
+    EXPECT_TRUE(std::equal(plain.row(0), plain.row(plain.size().height), copied.row(0)));
+}
+
+TEST_F(RendererTest, AMissingPictureIsOneFaultAndDrawsNothing) {
+    EXPECT_FALSE(Sprite::exists("no/such"));
+    EXPECT_EQ(faultCount(), 0);
+    addImage(engine.scene(), {0, 0}, {400, 400}).setSprite(Sprite("no/such"));
+    EXPECT_EQ(Sprite("no/such").size(), Vec2(0, 0));
+
+    TestScreen screen({108, 192});
+    screen.shoot();
+    EXPECT_THAT(screen.at({0, 0}), LooksLike(kBlack));
+    EXPECT_EQ(faultCount(), 1);
+}
+
+TEST_F(RendererTest, OutsidePicturesMustBeWholeAndOfModestSize) {
+    const std::string png = readFile(assetFolder() + "/Art/ui/coin.png").value();
+    EXPECT_EQ(Sprite::fromPng(png).size(), Sprite("ui/coin").size());
+    EXPECT_FALSE(Sprite::fromPng("<html>not found</html> and so on"));
+    EXPECT_FALSE(Sprite::fromPng(png.substr(0, png.size() / 2)));
+
+    const std::string path = platform.folder.path() + "/wide.png";
+    ASSERT_TRUE(Bitmap({5000, 1}).writePng(path));
+    EXPECT_FALSE(Sprite::fromPng(readFile(path).value()));
+}
+
+} // namespace
+} // namespace vialmix

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Engine.h"
+#include "engine/widgets/Text.h"
+#include "support/TestPlatform.h"
+
+namespace vialmix {
+namespace {
+
+class TextTest : public testing::Test {
+protected:
+    Text& addText(std::string text, Vec2 size = {0, 0}) {
+        return engine.scene().add("Text").setSize(size).attach<Text>(std::move(text));
+    }
+
+    static Glyph glyphAt(Text& text, std::size_t index) {
+        return text.mesh().paints.at(index).glyph;
+    }
+
+    TestPlatform platform;
+    Engine engine;
+};
+
+TEST_F(TextTest, EveryScriptWrapsInsideItsBoxWithAllItsGlyphs) {
+    for (const char* sentence :
+         {"Sortiere die Farben, bis jedes Röhrchen voll ist", "Sắp xếp các màu cho đến khi đầy ống",
+          "Ταξινόμησε τα χρώματα σε κάθε σωλήνα", "Розсортуйте кольори в її пробірках",
+          "رتّب الألوان حتى يمتلئ كل أنبوب بلون واحد", "रंगों को तब तक छाँटें जब तक हर नली भर न जाए",
+          "จัดเรียงสีจนกว่าทุกหลอดจะเต็มด้วยสีเดียว", "把颜色分类，直到每根试管只有一种颜色",
+          "すべての試験管が一色になるまで並べ替えよう",
+          "모든 시험관이 한 가지 색이 되도록 하세요"}) {
+        SCOPED_TRACE(sentence);
+        Text& text = addText(sentence, {420, 300}).setWrap(true);
+        EXPECT_FALSE(text.hasMissingGlyphs());
+        EXPECT_EQ(text.shownFontSize(), text.fontSize());
+        const Rect ink = boundsOf(text.mesh().vertices);
+        EXPECT_LT(ink.width(), 430);
+        EXPECT_GT(ink.height(), 2 * text.fontSize());
+    }
+    EXPECT_TRUE(addText("\U0010FFF0").hasMissingGlyphs());
+}
+
+TEST_F(TextTest, ShrinksRatherThanLeaveItsBoxAndSaysWhenThatIsUnreadable) {
+    Text& text = addText("Herausforderung", {300, 200}).setWrap(true);
+    EXPECT_GT(text.preferredWidth(), 300);
+    EXPECT_NEAR(text.shownBounds().width(), 300, 0.5) << "a long word is not cut";
+    EXPECT_TRUE(text.fits());
+
+    text.setText("one two three four five six seven eight nine ten").node().setSize({400, 100});
+    EXPECT_LE(text.shownBounds().height(), 100.5);
+    EXPECT_GT(text.shownFontSize(), 28) << "one line would need size 17";
+    text.setWrap(false);
+    EXPECT_FALSE(text.fits());
+    text.setShrinkToFit(false);
+    EXPECT_EQ(text.shownFontSize(), text.fontSize());
+    EXPECT_FALSE(text.fits());
+}
+
+TEST_F(TextTest, ArabicJoinsItsLettersAndPutsTheNumberOnTheLeft) {
+    EXPECT_EQ(glyphAt(addText("المستوى 7"), 0), glyphAt(addText("7"), 0));
+    EXPECT_LT(addText("سسس").preferredWidth(), 0.9f * 3 * addText("س").preferredWidth());
+}
+
+TEST_F(TextTest, TheLanguagePicksTheFormsOfHanCharacters) {
+    Text& text = addText("直");
+    Text& fixed = addText("直").setLanguage("ja");
+    setTextLanguage("zh-CN");
+    EXPECT_NE(glyphAt(text, 0).index, glyphAt(fixed, 0).index);
+    setTextLanguage("ja");
+    EXPECT_EQ(glyphAt(text, 0), glyphAt(fixed, 0));
+}
+
+TEST_F(TextTest, MarkupColoursItsSpanAndAnythingElseIsText) {
+    Text& text = addText("a<color=#e0c23c>b</color>c").setColor(kBlack).setAlpha(0.5f);
+    ASSERT_EQ(text.mesh().quadCount(), 3u);
+    EXPECT_EQ(text.mesh().quad(1)[0].color, Color::hex(0xE0C23C, 0.5f));
+    EXPECT_EQ(text.mesh().quad(2)[0].color, text.color());
+    EXPECT_EQ(text.setMarkup(false).mesh().quadCount(), text.text().size());
+
+    for (const std::string literal : {"<color=#12>x", "<color=#123456", "</color>", "a<b&c"}) {
+        EXPECT_EQ(addText(literal).mesh().quadCount(), literal.size()) << literal;
+    }
+    EXPECT_EQ(addText("a\xFFz").mesh().quadCount(), 3u);
+}
+
+} // namespace
+} // namespace vialmix
