@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace vialmix {
+
+class Text;
+
+/// Keeps a text, its underline and the parent of this node as wide as the text's wording, in
+/// whichever language the water scene is in.
+class UnderLine : public Behaviour {
+public:
+    UnderLine(vialmix::Text& text, Node& line) : Text(text), Line_Image(line) {}
+
+private:
+    void onWake() override;
+    void fitToText();
+
+    Handle<vialmix::Text> Text;
+    Handle<Node> Line_Image;
+};
+
+} // namespace vialmix
