@@ -13,9 +13,14 @@ namespace vialmix {
 class Notices {
 public:
     void add(std::string notice) {
-        logNotice(notice);
         const std::scoped_lock lock(mutex_);
         waiting_.push_back(std::move(notice));
+    }
+
+    /// For trouble with the player's data, which also goes to the log and the terminal.
+    void alert(std::string notice) {
+        logNotice(notice);
+        add(std::move(notice));
     }
 
     std::vector<std::string> take() {

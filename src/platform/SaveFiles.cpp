@@ -74,8 +74,8 @@ SaveFiles::File& SaveFiles::fileOf(const std::string& name) {
 void SaveFiles::setAside(const std::string& name, File& file) {
     file.content.reset();
     file.stuck = !moveAside(pathOf(name));
-    notices_.add(fmt::format("The save file {} was damaged. It was {}, and starts afresh.",
-                             fileName(name), file.stuck ? "left as it is" : "set aside"));
+    notices_.alert(fmt::format("The save file {} was damaged. It was {}, and starts afresh.",
+                               fileName(name), file.stuck ? "left as it is" : "set aside"));
 }
 
 } // namespace vialmix

@@ -1,7 +1,6 @@
-#include "platform/Http.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/Http.h"
 #include "support/LoopbackServer.h"
 #include "support/TestPlatform.h"
 
@@ -46,9 +45,9 @@ TEST_F(HttpTest, FailuresGiveAReasonAndNoBody) {
     server.redirect("/loop", "/loop");
 
     const std::pair<std::string, std::string> cases[] = {
-        {server.url("/missing"), "404"},       {server.url("/broken"), "500"},
-        {server.url("/large"), "100 bytes"},   {server.url("/loop"), "redirects"},
-        {server.url("/escape"), "protocol"},   {fileUrl, "protocol"},
+        {server.url("/missing"), "404"},     {server.url("/broken"), "500"},
+        {server.url("/large"), "100 bytes"}, {server.url("/loop"), "redirects"},
+        {server.url("/escape"), "protocol"}, {fileUrl, "protocol"},
     };
     for (const auto& [url, reason] : cases) {
         const HttpResponse response = await(http().get(url, kPatient, 100));

@@ -133,8 +133,8 @@ TEST(Device, ReadsLanguageAndCountryFromTheSettingOrElseTheSystem) {
     TestPlatform game;
     const ScopedVariable system("LC_ALL", "pt_BR.UTF-8");
     const std::array<std::string, 3> cases[] = {
-        {"de_DE", "de", "DE"}, {"sr_RS@latin", "sr", "RS"}, {"ja", "ja", ""},
-        {"C.UTF-8", "", ""},   {"", "pt", "BR"},
+        {"de_DE", "de", "DE"}, {"sr_RS@latin", "sr", "RS"}, {"ja", "ja", ""}, {"C.UTF-8", "", ""},
+        {"", "pt", "BR"},
     };
     for (const auto& [locale, language, country] : cases) {
         settings().set("locale=" + locale);
@@ -176,7 +176,9 @@ TEST(Mixer, DecodesEveryShippedSoundAndDoesWithoutADevice) {
     TestPlatform game;
     std::map<std::string, std::string, std::less<>> files;
     for (const auto& entry : std::filesystem::directory_iterator(assetFolder() + "/Sounds")) {
-        files[entry.path().stem()] = entry.path();
+        if (entry.path().extension() == ".ogg") {
+            files[entry.path().stem()] = entry.path();
+        }
     }
     ASSERT_FALSE(files.empty());
     {

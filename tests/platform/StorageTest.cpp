@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <iostream>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -55,6 +56,8 @@ public:
     ~FullDisk() {
         setrlimit(RLIMIT_FSIZE, &oldLimit_);
         std::signal(SIGXFSZ, oldHandler_);
+        // The limit also stops the output of a test run that goes to a file.
+        std::cerr.clear();
     }
 
 private:

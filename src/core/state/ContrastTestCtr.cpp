@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/localisation/LanguageCtr.h"
+#include "core/skins/SkinCtr.h"
 #include "core/state/GameState.h"
-#include "platform/Device.h"
 #include "platform/Settings.h"
 
 namespace vialmix {
@@ -52,7 +53,7 @@ bool ContrastTestCtr::V33IsWaterAll() {
 }
 
 bool ContrastTestCtr::V35IsBg() {
-    return device().language() == "id";
+    return LanguageCtr::GetSystemLanguage() == "Indonesian";
 }
 
 bool ContrastTestCtr::CheckContrastNoInternet() {
@@ -76,6 +77,10 @@ void ContrastTestCtr::onStart() {
     invoke("InvokeSkin", kSkinDelay, &ContrastTestCtr::InvokeSkin);
 }
 
-void ContrastTestCtr::InvokeSkin() {}
+void ContrastTestCtr::InvokeSkin() {
+    if (SkinCtr::instance) {
+        SkinCtr::instance->InitBallSkin_Ct();
+    }
+}
 
 } // namespace vialmix

@@ -5,8 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "core/skins/SkinCtr.h"
 #include "core/state/PublicPara.h"
-#include "platform/Preferences.h"
 #include "platform/Random.h"
 
 namespace vialmix {
@@ -70,11 +70,11 @@ void ShopData::UpdateShopData() {
 }
 
 int ShopData::CurrentPipeSkin() const {
-    return knownId(plainStore().getInt("bottl_skin_id"), pipeSkinCount);
+    return knownId(SkinCtr::instance->BottleSkinID(), pipeSkinCount);
 }
 
 void ShopData::SetCurrentPipeSkin(int id) {
-    plainStore().setInt("bottl_skin_id", id);
+    SkinCtr::instance->SetBottleSkinID(id);
 }
 
 PipeSkinData& ShopData::GetCurrentSkinData() {

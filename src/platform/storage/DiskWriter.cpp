@@ -94,7 +94,7 @@ void DiskWriter::write() {
         writeFiles(unwritten_.walletFiles);
     } catch (const std::exception& error) {
         if (!std::exchange(playerWasTold_, true)) {
-            notices_.add(
+            notices_.alert(
                 fmt::format("Your progress cannot be saved ({}). What was saved before is kept.",
                             error.what()));
         }

@@ -48,7 +48,7 @@ StoreChanges StoreDatabase::load(Notices& notices) {
         return std::move(*entries);
     }
     moveFilesAside();
-    notices.add("Your saved progress was damaged. It was set aside, and the game starts afresh.");
+    notices.alert("Your saved progress was damaged. It was set aside, and the game starts afresh.");
     return {};
 }
 

@@ -1,7 +1,7 @@
-#include "core/state/DataManager.h"
-
 #include <gmock/gmock.h>
 
+#include "core/skins/SkinCtr.h"
+#include "core/state/DataManager.h"
 #include "core/state/GameState.h"
 #include "core/state/StateServices.h"
 #include "core/state/TimerHandler.h"
@@ -26,6 +26,7 @@ protected:
     void openScene() {
         stage.emplace();
         addWaterState(stage->scene());
+        stage->scene().attach<SkinCtr>();
     }
 
     void relaunch(const std::map<std::string, std::string>& files = {}) {
@@ -43,10 +44,13 @@ protected:
         game->flush();
     }
 
-    std::string onDisk(const std::string& file) { return readFile(game.folder / file).value_or(""); }
+    std::string onDisk(const std::string& file) {
+        return readFile(game.folder / file).value_or("");
+    }
 
     void writeLevel(const LevelFile& file, std::vector<int> ids) {
-        levels.write(file.path() + ".txt", file.folder.encode({.ids = ids}, SafetyUtils::SecretKey()));
+        levels.write(file.path() + ".txt",
+                     file.folder.encode({.ids = ids}, SafetyUtils::SecretKey()));
     }
 
     TempFolder levels;

@@ -1,11 +1,10 @@
-#include "core/state/GameState.h"
-
 #include <climits>
 
 #include <gmock/gmock.h>
 
 #include "core/state/ContrastTestCtr.h"
 #include "core/state/DailyChallengeData.h"
+#include "core/state/GameState.h"
 #include "core/state/MoveSave.h"
 #include "core/state/MyStack.h"
 #include "core/state/StateServices.h"
