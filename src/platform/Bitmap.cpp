@@ -27,6 +27,22 @@ Pixel premultiplied(Pixel straight) {
     return {scaled(straight.r), scaled(straight.g), scaled(straight.b), straight.a};
 }
 
+/// Backgrounds come in this form, and SDL takes as long to convert it as to decode it.
+bool isPlainRgb(SDL_Surface& surface) {
+    return surface.format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(&surface);
+}
+
+/// From a surface with the bytes R, G, B and perhaps A.
+void copyRow(const SDL_Surface& surface, int y, Pixel* out) {
+    const int step = surface.format->BytesPerPixel;
+    const Uint8* in = static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
+    for (const Pixel* end = out + surface.w; out != end; ++out, in += step) {
+        const bool opaque = step == 3 || in[3] == SDL_ALPHA_OPAQUE;
+        *out = opaque ? Pixel{in[0], in[1], in[2], SDL_ALPHA_OPAQUE}
+                      : premultiplied({in[0], in[1], in[2], in[3]});
+    }
+}
+
 Pixel average(Pixel p, Pixel q, Pixel r, Pixel s) {
     const auto quarter = [](int sum) { return static_cast<std::uint8_t>((sum + 2) / 4); };
     return {quarter(p.r + q.r + r.r + s.r), quarter(p.g + q.g + r.g + s.g),
@@ -51,19 +67,15 @@ std::optional<Bitmap> Bitmap::fromPng(std::string_view bytes) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     Surface surface(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr, SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    if (surface && !isPlainRgb(*surface) && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) {
         return std::nullopt;
     }
     Bitmap bitmap({surface->w, surface->h});
-    std::memcpy(static_cast<void*>(bitmap.row(0)), surface->pixels,
-                bitmap.pixels_.size() * sizeof(Pixel));
-    for (Pixel& pixel : bitmap.pixels_) {
-        if (pixel.a != SDL_ALPHA_OPAQUE) {
-            pixel = premultiplied(pixel);
-        }
+    for (int y = 0; y < surface->h; ++y) {
+        copyRow(*surface, y, bitmap.row(y));
     }
     return bitmap;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/localisation/LocalizationManager.h"
+#include "core/services/Services.h"
+#include "core/state/StateServices.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -7,6 +10,7 @@
 #include "ui/effects/Curved.h"
 #include "ui/effects/Detail.h"
 #include "ui/effects/UIColorGradient.h"
+#include "ui/effects/UnderLine.h"
 
 namespace vialmix {
 namespace {
@@ -69,6 +73,28 @@ TEST_F(MeshEffectTest, ShapesWithoutExtentAreLeftAlone) {
     EXPECT_EQ(mesh.vertices[1].position, Vec2(10, 5));
     EXPECT_EQ(mesh.vertices[1].color, kBlack);
     EXPECT_EQ(mesh.vertices[1].uv1, Vec2(0, 0));
+}
+
+TEST_F(MeshEffectTest, TheUnderlineFollowsALabelThatChangesAfterIt) {
+    engine.scene().spawn("Services", [](Node& services) {
+        addSceneServices(services);
+        addWaterState(services);
+        addWaterServices(services);
+    });
+    Text& text = node.add("Text").attach<Text>("Privacy");
+    Node& line = node.add("Line").setSize({0, 4});
+    text.node().attach<UnderLine>(text, line);
+    const float before = line.size().x;
+    EXPECT_EQ(before, text.preferredWidth());
+    engine.frame(0);
+
+    LocalizationManager::Instance()->AddListener({&text, [&] { text.setText("Privacy policy"); }});
+    LocalizationManager::Instance()->ChangeLang(LanguageEnum::English);
+    engine.frame(0);
+    EXPECT_GT(line.size().x, before);
+    EXPECT_EQ(line.size(), Vec2(text.preferredWidth(), 4));
+    EXPECT_EQ(text.node().size(), Vec2(text.preferredWidth(), 80));
+    EXPECT_EQ(node.size(), text.node().size());
 }
 
 } // namespace

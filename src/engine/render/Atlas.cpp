@@ -12,8 +12,9 @@
 namespace vialmix {
 namespace {
 
-constexpr int kPageSide = 2048;
-constexpr float kLongestSharedSide = 1200;
+/// Small enough that starting a page does not stall a frame where video memory is main memory.
+constexpr int kPageSide = 1024;
+constexpr float kLongestSharedSide = kPageSide - 2;
 constexpr float kLargestSharedArea = 600 * 600;
 
 } // namespace

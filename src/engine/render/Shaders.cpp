@@ -41,10 +41,14 @@ void main() {
 )";
 
 constexpr const char* kFragmentSource = R"(
-uniform sampler2D textures[4];
+uniform sampler2D textures[8];
 
 vec4 fetch(float slot, vec2 uv) {
 #if SEVERAL_TEXTURES
+    if (slot > 6.5) return texture2D(textures[7], uv);
+    if (slot > 5.5) return texture2D(textures[6], uv);
+    if (slot > 4.5) return texture2D(textures[5], uv);
+    if (slot > 3.5) return texture2D(textures[4], uv);
     if (slot > 2.5) return texture2D(textures[3], uv);
     if (slot > 1.5) return texture2D(textures[2], uv);
     if (slot > 0.5) return texture2D(textures[1], uv);

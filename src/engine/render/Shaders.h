@@ -11,8 +11,8 @@ namespace vialmix {
 
 class Material;
 
-/// Textures that one draw call can sample.
-inline constexpr int kTextureSlots = 4;
+/// Textures that one draw call can sample: all that OpenGL ES 2 promises.
+inline constexpr int kTextureSlots = 8;
 
 /// The vertex attributes, in the order of their locations.
 inline constexpr std::array kAttributeNames{"position", "uvs", "forMaterial", "color", "slots"};

@@ -9,8 +9,13 @@ namespace vialmix {
 void UnderLine::onWake() {
     fitToText();
     if (LocalizationManager* localization = LocalizationManager::Instance()) {
-        localization->AddListener({this, &UnderLine::fitToText});
+        localization->AddListener({this, &UnderLine::onLanguageChanged});
     }
+}
+
+void UnderLine::onLanguageChanged() {
+    fitToText();
+    requestLayout();
 }
 
 void UnderLine::fitToText() {

@@ -14,6 +14,11 @@ public:
 
 private:
     void onWake() override;
+    // The label may hear of a new language after this does, or only when it is next shown. So the
+    // width is taken again at the end of such a frame.
+    void onEnable() override { requestLayout(); }
+    void onLayout() override { fitToText(); }
+    void onLanguageChanged();
     void fitToText();
 
     Handle<vialmix::Text> Text;
