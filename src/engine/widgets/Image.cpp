@@ -49,7 +49,9 @@ void Image::buildMesh(Mesh& mesh) {
     if (fill_ == Fill::Radial && fillAmount_ < 1) {
         addSector(mesh, area);
     } else if (borders_ && hasArea(sprite_.size())) {
-        addSlices(mesh, area, filledPart(area));
+        const Rect shown = filledPart(area);
+        const float end = keepEnd_ ? std::max(shown.max.x, area.min.x + area.height()) : area.max.x;
+        addSlices(mesh, {area.min, {end, area.max.y}}, shown);
     } else {
         addCropped(mesh, area, kWholePicture, filledPart(area), 0);
     }

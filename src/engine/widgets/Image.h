@@ -50,6 +50,9 @@ public:
     /// From 0 to 1; 1 by default.
     float fillAmount() const { return fillAmount_; }
     Image& setFillAmount(float amount);
+    /// A sliced bar that fills from the left is shortened instead of cut off, so its end stays
+    /// round.
+    Image& setKeepEnd(bool keep) { return with(keepEnd_, keep); }
 
 protected:
     void buildMesh(Mesh& mesh) override;
@@ -69,6 +72,7 @@ private:
     float fillAmount_ = 1;
     bool fillReversed_ = false;
     bool keepAspect_ = false;
+    bool keepEnd_ = false;
 };
 
 } // namespace vialmix

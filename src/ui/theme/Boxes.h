@@ -12,8 +12,8 @@ Node& place(Node& node, const Slot& slot);
 
 Node& box(Node& parent, std::string name, const Slot& slot);
 
-/// A box that covers its parent.
-Node& sheet(Node& parent, std::string name);
+/// A box that covers its parent, less `margin` on every side.
+Node& sheet(Node& parent, std::string name, Vec2 margin = {0, 0});
 
 /// Shares its width evenly among its shown children, which keep their sizes.
 Node& row(Node& parent, std::string name, const Slot& slot, float spacing = 0);

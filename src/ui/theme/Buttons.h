@@ -24,7 +24,8 @@ inline constexpr Vec2 kHalfButton{380, 148};
 /// out of reach, and indigo opens something from the play screen.
 enum class Tone { Purple, Indigo, Green, Gold, Red, Blue, Grey, Pale };
 
-/// Makes a button of a node that has its own looks, such as a shop cell.
+/// Makes a button of a node that has its own looks, such as a shop cell. A node that is too
+/// small to tap is made larger, so its looks should then be on a child.
 Button& makeButton(Node& node);
 
 Button& iconButton(Node& parent, std::string name, const std::string& icon, const Slot& slot,

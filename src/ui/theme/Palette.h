@@ -34,6 +34,7 @@ inline constexpr Color kGold = Color::hex(0xFFC53D);
 inline constexpr Color kRed = Color::hex(0xD62F3B);
 /// Rays, halos and sparkles.
 inline constexpr Color kSunlight = Color::hex(0xFFE9A8);
+inline constexpr Color kTextShadow = kNight.withAlpha(0.35f);
 /// What dims the screen behind a dialog.
 inline constexpr Color kBackdrop = Color::hex(0x080620, 0.72f);
 

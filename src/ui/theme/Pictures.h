@@ -15,6 +15,9 @@ namespace vialmix::theme {
 /// Fits the slot and keeps its proportions.
 Image& picture(Node& parent, const std::string& name, const Slot& slot, Color tint = kWhite);
 
+/// Whether a picture is of the white line set, which is tinted to suit what it lies on.
+bool isLineIcon(const std::string& name);
+
 /// One of the theme's plates ("ui/panel", "ui/card", "ui/pill", "ui/rounded", "ui/frame", ...),
 /// stretched over the slot with its corners unharmed.
 Image& plate(Node& parent, const std::string& name, const Slot& slot, Color tint = kWhite);

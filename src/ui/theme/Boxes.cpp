@@ -1,0 +1,32 @@
+#include "ui/theme/Boxes.h"
+
+#include "engine/widgets/LineLayout.h"
+#include "engine/widgets/TapArea.h"
+
+namespace vialmix::theme {
+
+Node& place(Node& node, const Slot& slot) {
+    return node.setAnchor(slot.anchor).setPosition(slot.position).setSize(slot.size);
+}
+
+Node& box(Node& parent, std::string name, const Slot& slot) {
+    return place(parent.add(std::move(name)), slot);
+}
+
+Node& sheet(Node& parent, std::string name, Vec2 margin) {
+    return parent.add(std::move(name)).stretch(margin);
+}
+
+Node& row(Node& parent, std::string name, const Slot& slot, float spacing) {
+    return box(parent, std::move(name), slot).attach<RowLayout>(spacing).node();
+}
+
+Node& column(Node& parent, std::string name, const Slot& slot, float spacing) {
+    return box(parent, std::move(name), slot).attach<ColumnLayout>(spacing).node();
+}
+
+Node& blocker(Node& parent, std::string name) {
+    return sheet(parent, std::move(name)).attach<TapArea>().node();
+}
+
+} // namespace vialmix::theme

@@ -1,0 +1,113 @@
+#include "ui/theme/Pictures.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/skins/SkinItem.h"
+#include "engine/widgets/Image.h"
+#include "ui/motion/UIZhuanQuanTool.h"
+#include "ui/theme/Boxes.h"
+#include "ui/theme/Palette.h"
+
+namespace vialmix::theme {
+namespace {
+
+constexpr Vec2 kBackgroundSize{540, 1200};
+
+/// How the plates whose names start with `prefix` are sliced.
+struct Slicing {
+    std::string_view prefix;
+    /// Pixels that are not stretched at the sides, and at the top and the bottom.
+    Vec2 border;
+    /// The ends grow with the height, as those of a capsule must.
+    bool scalesWithHeight = false;
+};
+
+constexpr std::array kSlicings{
+    Slicing{"ui/button", {56, 56}},        Slicing{"ui/panel_shadow", {120, 120}},
+    Slicing{"ui/panel", {88, 88}},         Slicing{"ui/toast", {52, 52}},
+    Slicing{"ui/ribbon", {100, 80}, true}, Slicing{"ui/pill", {40, 40}, true},
+    Slicing{"ui/badge", {32, 32}, true},   Slicing{"ui/progress", {28, 28}, true},
+};
+
+Slicing slicingOf(std::string_view name) {
+    for (const Slicing& slicing : kSlicings) {
+        if (name.starts_with(slicing.prefix)) {
+            return slicing;
+        }
+    }
+    return {name, {44, 44}};
+}
+
+/// Keeps a background just large enough to cover the node that this hangs on.
+class Cover : public Behaviour {
+public:
+    explicit Cover(Node& picture) : picture_(picture) {}
+
+private:
+    void onEnable() override { onRectChanged(); }
+    void onRectChanged() override {
+        const Vec2 scale = node().rect().size() / kBackgroundSize;
+        picture_.setSize(kBackgroundSize * std::max(scale.x, scale.y));
+    }
+
+    Node& picture_;
+};
+
+} // namespace
+
+Image& picture(Node& parent, const std::string& name, const Slot& slot, Color tint) {
+    return box(parent, name, slot).attach<Image>(Sprite(name)).setKeepAspect(true).setColor(tint);
+}
+
+bool isLineIcon(const std::string& name) {
+    return name.starts_with("icons/");
+}
+
+Image& plate(Node& parent, const std::string& name, const Slot& slot, Color tint) {
+    return setPlate(box(parent, name, slot).attach<Image>(), name).setColor(tint);
+}
+
+Image& setPlate(Image& image, const std::string& name) {
+    // An image shrinks its borders until they fit, so too large a scale gives exactly its height.
+    constexpr float kAsLargeAsFits = 100;
+    const Slicing slicing = slicingOf(name);
+    const Vec2 border = slicing.border;
+    return image.setSprite(Sprite(name))
+        .setSliced({border.x, border.y, border.x, border.y})
+        .setBorderScale(slicing.scalesWithHeight ? kAsLargeAsFits : 1);
+}
+
+Image& background(Node& parent) {
+    Image& image = background(parent, {});
+    image.node().attach<SkinItem>(SkinType::bg);
+    return image;
+}
+
+Image& background(Node& parent, const std::string& name) {
+    Node& frame = sheet(parent, "Background");
+    Image& image = frame.add("Picture").attach<Image>(Sprite(name));
+    frame.attach<Cover>(image.node());
+    return image;
+}
+
+Image& rays(Node& parent, Vec2 position, float diameter) {
+    constexpr float kSecondsPerTurn = 24;
+    Image& beams =
+        picture(parent, "ui/rays", {position, Vec2(diameter)}, palette::kGold.withAlpha(0.55f));
+    beams.node().attach<UIZhuanQuanTool>().perSecond = -1 / kSecondsPerTurn;
+    return beams;
+}
+
+Node& noticeDot(Node& parent, std::string name) {
+    const Slot corner{{-12, -12}, {44, 44}, Anchor::TopRight};
+    return picture(parent, "ui/notice_dot", corner).node().setName(std::move(name));
+}
+
+Node& hand(Node& parent, std::string name, Vec2 fingertip) {
+    constexpr Vec2 kTipInPicture{0.37f, 0.96f};
+    Node& glove = picture(parent, "ui/hand", {fingertip, {168, 208}}).node();
+    return glove.setName(std::move(name)).setPivot(kTipInPicture);
+}
+
+} // namespace vialmix::theme
