@@ -28,8 +28,8 @@ protected:
         folder.write("in", input);
         const auto programs = std::filesystem::canonical("/proc/self/exe").parent_path();
         const std::string line = fmt::format(
-            "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "
-            "timeout 60 '{}'/{} --data data <in >out 2>err",
+            "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+            "timeout 30 '{}'/{} --data data <in >out 2>err",
             folder.path(), programs.string(), command);
         const int status = std::system(line.c_str());
         return {WEXITSTATUS(status), *readFile(folder / "out"), *readFile(folder / "err")};
