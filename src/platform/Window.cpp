@@ -35,7 +35,8 @@ void startVideo(bool offscreen) {
         // Without a window to close, Ctrl+C must go on ending the program.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
-        // Left to itself SDL falls back on drivers that show nothing. SDL_VIDEODRIVER still decides.
+        // Left to itself SDL falls back on drivers that show nothing. SDL_VIDEODRIVER still
+        // decides.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");

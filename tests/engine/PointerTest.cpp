@@ -75,10 +75,16 @@ TEST_F(PointerTest, APressThatIsInterruptedIsReleasedButNeverClicks) {
         {"hidden", [](Node& node) { node.setActive(false); }},
         {"hidden and shown", [](Node& node) { node.setActive(false).setActive(true); }},
         {"destroyed", [](Node& node) { node.destroy(); }},
-        {"covered", [this](Node&) { add("blocker", {0, 0}, kCanvasSize).attach<TapArea>(); }},
+        {"covered",
+         [this](Node&) {
+             add("blocker", {0, 0}, kCanvasSize).attach<TapArea>();
+         }},
         {"switched off", [](Node& node) { node.get<Button>()->setInteractable(false); }},
         {"focus lost", [this](Node&) { driver().setFocus(false); }},
-        {"slid off", [this](Node&) { release({300, 0}); }},
+        {"slid off",
+         [this](Node&) {
+             release({300, 0});
+         }},
     };
     for (const auto& [name, interrupt] : interruptions) {
         Node& node = addButton("button").node();

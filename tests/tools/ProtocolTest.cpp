@@ -1,5 +1,3 @@
-#include "tools/driver/Protocol.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/widgets/Button.h"
@@ -9,6 +7,7 @@
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "support/Stage.h"
+#include "tools/driver/Protocol.h"
 
 namespace vialmix {
 namespace {
@@ -26,10 +25,11 @@ protected:
 
 TEST_F(ProtocolTest, ABadCommandIsRefusedAndChangesNothing) {
     const char* const lines[]{
-        "",           "dance",       "\xff\xfe",    "wait",         "wait soon",
-        "wait -1",    "wait nan",    "wait 1 2",    "tap",          "tap nothing",
-        "tube 1",     "tube 1.5",    "touch 1",     "drag 1 2 3",   "key",
-        "board",      "screen all",  "get plain",   "get other a",  "put plain a {",
+        "",           "dance",       "\xff\xfe",    "wait",
+        "wait soon",  "wait -1",     "wait nan",    "wait 1 2",
+        "tap",        "tap nothing", "tube 1",      "tube 1.5",
+        "touch 1",    "drag 1 2 3",  "key",         "board",
+        "screen all", "get plain",   "get other a", "put plain a {",
         "clock 1e30", "focus maybe", "open absent", "shot /no/such/folder/a.png",
     };
     for (const char* line : lines) {
