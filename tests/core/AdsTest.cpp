@@ -18,7 +18,7 @@ using ConfigUtility::ConfigUtilityClient;
 struct AdScene : ServiceScenes {
     explicit AdScene(std::vector<std::string> overrides = {})
         : ServiceScenes({.overrides = std::move(overrides)}) {
-        adLibrary().setPresenter([] { return true; });
+        adLibrary().setPresenter([] {});
         enterWaterScene();
         for (int kind = 0; kind < kAdTypeCount; ++kind) {
             adHandlers().reward(static_cast<AdType>(kind)) = note(std::to_string(kind));

@@ -102,10 +102,11 @@ bool StandInAdLibrary::isRewardAdLoaded() const {
 }
 
 bool StandInAdLibrary::showReward() {
-    if (!isRewardAdLoaded() || !presenter_()) {
+    if (!isRewardAdLoaded()) {
         return false;
     }
     rewarded_ = Rewarded::Showing;
+    presenter_();
     count("rewarded_show");
     report(rewardListener_, &AdListener::onShow);
     return true;

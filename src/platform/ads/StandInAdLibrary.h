@@ -29,8 +29,7 @@ private:
 class StandInAdLibrary : public AdLibrary {
 public:
     /// Puts the rewarded ad on the screen, and calls `closeRewardAd` when the player closes it.
-    /// False when it cannot show one.
-    using Presenter = std::function<bool()>;
+    using Presenter = std::function<void()>;
 
     void setPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
     /// Reports the reward, if it was earned, and then the dismissal. Ignored unless an ad shows.
