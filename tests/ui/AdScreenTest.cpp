@@ -1,12 +1,12 @@
-#include "ui/ads/AdScreen.h"
-
 #include <gtest/gtest.h>
 
 #include "core/services/Services.h"
 #include "core/services/ads/ADManager.h"
 #include "core/state/StateServices.h"
+#include "engine/scene/Engine.h"
 #include "support/Player.h"
 #include "tools/driver/Driver.h"
+#include "ui/ads/AdScreen.h"
 #include "ui/theme/Theme.h"
 
 namespace vialmix {

@@ -12,7 +12,7 @@ namespace vialmix {
 namespace {
 
 /// The glass of the pouring bottles, by background.
-constexpr std::array<Color, skinPictures::kBackgroundCount> kWaterBottleColours{
+constexpr std::array<Color, skinPictures::kBackgroundCount> colors{
     Color::hex(0x8d8fa7), Color::hex(0xa881bc), Color::hex(0xf0cbcf), Color::hex(0x8ab8c7),
     Color::hex(0x97e8f7), Color::hex(0xbcfdfc), Color::hex(0xfff3d1)};
 
@@ -142,10 +142,10 @@ void SkinItem::paintColour(const SkinCtr& skins) {
         tint(node().get<Text>(), onLight ? color_light : color_dark);
         break;
     case SkinType::bottleColor_water:
-        tint(img, kWaterBottleColours[skins.BgSkinID()]);
+        tint(img, colors[skins.BgSkinID()]);
         break;
     case SkinType::bottleColor_water_fade:
-        tint(img, kWaterBottleColours[skins.BgSkinID()].withAlpha(0));
+        tint(img, colors[skins.BgSkinID()].withAlpha(0));
         break;
     default:
         break;
