@@ -109,7 +109,7 @@ Button& textButton(Node& parent, std::string name, const std::string& icon, cons
                    const Slot& slot, Tone tone) {
     const auto [button, face] = platedButton(parent, std::move(name), slot);
     const float height = std::min(slot.size.y, kWideButton.y);
-    face.addIcon(button.node(), icon, height * 0.48f, kFaceLift);
+    face.addIcon(button.node(), icon, height * 0.52f, kFaceLift);
     face.addWords(button.node(), phrase, slot.size - Vec2(56, 36),
                   kButtonFont * height / kWideButton.y);
     setTone(button, tone);

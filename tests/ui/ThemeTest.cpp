@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "core/skins/SkinCtr.h"
+#include "engine/scene/Engine.h"
+#include "support/TestPlatform.h"
+#include "ui/theme/Theme.h"
+
+namespace vialmix {
+namespace {
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+class ThemeTest : public testing::Test {
+protected:
+    void runFrame() { engine_.frame(1 / 60.0); }
+
+    TestPlatform platform_;
+    Engine engine_;
+    Node& screen_ = theme::sheet(engine_.root(), "Screen");
+};
+
+TEST_F(ThemeTest, NothingOnThePlayScreenCoversAnythingElse) {
+    for (const Slot& slot :
+         {hud::kSettings, hud::kRestart, hud::kLevelCaption, hud::kCoinPill, hud::kFeatureRow,
+          hud::kStrip, hud::kUndo, hud::kAddTube, hud::kHint, hud::kSkip, hud::kSpareTool}) {
+        theme::box(screen_, "Slot", slot);
+    }
+    theme::box(screen_, "Board", {hud::kBoard.centre(), hud::kBoard.size()});
+
+    for (const float height : {1920.0f, 2400.0f}) {
+        engine_.setCanvasSize({1080, height});
+        for (int i = 0; i < screen_.childCount(); ++i) {
+            const Rect area = screen_.child(i).worldBounds();
+            EXPECT_TRUE(screen_.rect().contains(area.min) && screen_.rect().contains(area.max));
+            for (int other = 0; other < i; ++other) {
+                EXPECT_FALSE(overlap(area, screen_.child(other).worldBounds()))
+                    << i << " covers " << other << " at a height of " << height;
+            }
+        }
+    }
+}
+
+TEST_F(ThemeTest, ASmallButtonKeepsItsLooksButTakesTapsAroundIt) {
+    const Node& button =
+        theme::iconButton(screen_, "Add", "icons/plus", {{0, 0}, {80, 200}}).node();
+
+    EXPECT_EQ(button.rect().size(), Vec2(theme::kMinTapSize, 200));
+    EXPECT_EQ(button.find("Plate")->rect().size(), Vec2(80, 200));
+}
+
+TEST_F(ThemeTest, TheIconStaysBesideTheWordsAndInsideTheButton) {
+    Button& button = theme::adButton(screen_, "Claim", {}, {{0, 0}, theme::kHalfButton});
+    Text& words = theme::captionOf(button);
+
+    for (const char* text : {"+5", "Watch a short film to claim it"}) {
+        words.setText(text);
+        runFrame();
+        const Rect icon = theme::iconOf(button).node().worldBounds();
+        EXPECT_NEAR(words.node().toWorld(words.shownBounds().min).x - icon.max.x, 18, 1) << text;
+        EXPECT_TRUE(button.node().containsWorldPoint(icon.min)) << text;
+        EXPECT_TRUE(words.fits()) << text;
+    }
+}
+
+TEST_F(ThemeTest, TheBackgroundCoversAnyWindowAndCaptionsFollowIt) {
+    SkinCtr& skins = screen_.attach<SkinCtr>();
+    const Image& scenery = theme::background(screen_);
+    const Text& caption = theme::sceneLabel(screen_, plainText(12), hud::kLevelCaption);
+    EXPECT_EQ(caption.color(), kWhite);
+
+    skins.SetBgSkinID(5);
+    engine_.setCanvasSize({1080, 3000});
+
+    EXPECT_EQ(scenery.sprite().name(), "backgrounds/bg_5");
+    EXPECT_EQ(scenery.node().rect().size(), Vec2(1350, 3000));
+    EXPECT_EQ(caption.color(), palette::kInk);
+}
+
+} // namespace
+} // namespace vialmix
