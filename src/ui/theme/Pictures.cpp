@@ -94,7 +94,7 @@ Image& background(Node& parent, const std::string& name) {
 Image& rays(Node& parent, Vec2 position, float diameter) {
     constexpr float kSecondsPerTurn = 24;
     Image& beams =
-        picture(parent, "ui/rays", {position, Vec2(diameter)}, palette::kSunlight.withAlpha(0.7f));
+        picture(parent, "ui/rays", {position, Vec2(diameter)}, palette::kGold.withAlpha(0.9f));
     beams.node().attach<UIZhuanQuanTool>().perSecond = -1 / kSecondsPerTurn;
     return beams;
 }
