@@ -21,9 +21,11 @@ using Seconds = std::chrono::duration<float>;
 
 /// After a stall the game goes on where it was, rather than leap ahead.
 constexpr Seconds kLongestFrame{0.1f};
-/// Timers go on while nothing is drawn. Input cuts these waits short.
+/// Timers go on while nothing is drawn, more coarsely once all has been still for a while. Input
+/// cuts these waits short.
 constexpr Seconds kStillFrame{1.0f / 60};
-constexpr Seconds kMinimisedFrame{1.0f / 15};
+constexpr Seconds kDozingFrame{1.0f / 15};
+constexpr Seconds kDozeAfter{1};
 /// Where the swap does not wait for the screen, this share of a refresh keeps the loop from racing.
 /// It is below 1 so that the screen sets the pace where it can.
 constexpr float kShortestShareOfRefresh = 0.9f;
@@ -31,6 +33,7 @@ constexpr float kShortestShareOfRefresh = 0.9f;
 void runFrames(Application& application, Window& window) {
     Renderer renderer;
     Steady::time_point frameStart = Steady::now();
+    Steady::time_point lastStir = frameStart;
     Seconds idle{0};
     while (!application.hasQuit()) {
         const std::vector<InputEvent> events = window.takeEvents(idle.count());
@@ -41,16 +44,18 @@ void runFrames(Application& application, Window& window) {
                           events);
         window.setTextInput(TextEntry::focused() != nullptr);
 
-        if (window.minimised() || size.empty()) {
-            idle = kMinimisedFrame;
-        } else if (engine().takeRedrawRequest()) {
+        const bool draws = !window.minimised() && !size.empty() && engine().takeRedrawRequest();
+        if (draws || !events.empty()) {
+            lastStir = frameStart;
+        }
+        if (draws) {
             renderer.draw(engine(), size);
             window.swap();
             const Seconds shortest{kShortestShareOfRefresh / window.refreshRate()};
             std::this_thread::sleep_for(shortest - (Steady::now() - frameStart));
             idle = {};
         } else {
-            idle = kStillFrame;
+            idle = frameStart - lastStir < kDozeAfter ? kStillFrame : kDozingFrame;
         }
     }
 }
