@@ -45,6 +45,8 @@ public:
     /// The reward of an undo ad.
     virtual void refillUndos() = 0;
     virtual void grantContainer() = 0;
+    /// The free container of the fourth tutorial.
+    virtual void grantTutorialContainer() { grantContainer(); }
     virtual void grantReplay() = 0;
     virtual void skipLevel() = 0;
     /// The view that follows a stopped or finished replay has closed: the player takes over.

@@ -1,34 +1,84 @@
 #include "ui/views/ScreenDirectory.h"
 
+#include <algorithm>
+
 #include "engine/scene/Engine.h"
+#include "engine/widgets/Canvas.h"
+#include "ui/forms/UIManager.h"
+#include "ui/views/AllViewTool.h"
 
 namespace vialmix {
 
 namespace {
 
-std::vector<std::string> screenNames(bool shownOnly) {
-    std::vector<std::string> names;
-    engine().root().visit([&](const Node& node) {
-        if (node.tag() == kScreenTag && (node.shown() || !shownOnly)) {
-            names.push_back(node.name());
+std::vector<Node*> screens() {
+    std::vector<Node*> found;
+    engine().root().visit([&found](Node& node) {
+        if (node.tag() == kScreenTag) {
+            found.push_back(&node);
         }
     });
-    return names;
+    return found;
+}
+
+DrawState drawStateOf(const Node& node) {
+    DrawState state = node.parent() ? drawStateOf(*node.parent()) : DrawState{};
+    if (const auto* canvas = node.get<Canvas>()) {
+        canvas->passDown(state);
+    }
+    return state;
+}
+
+std::pair<Layer, int> heightOf(const Node* node) {
+    const DrawState state = drawStateOf(*node);
+    return {state.layer, state.sortOrder};
+}
+
+bool hasForm(const FormInfo& form) {
+    return UIManager::Instance() && UIManager::Instance()->hasTemplate(form.id);
 }
 
 } // namespace
 
 std::vector<std::string> ScreenDirectory::names() {
-    return screenNames(false);
+    std::vector<std::string> names;
+    for (const FormInfo& form : kForms) {
+        if (hasForm(form)) {
+            names.emplace_back(form.name);
+        }
+    }
+    for (const Node* screen : screens()) {
+        if (!screen->get<UIForm>()) {
+            names.push_back(screen->name());
+        }
+    }
+    return names;
 }
 
 std::vector<std::string> ScreenDirectory::openNames() {
-    return screenNames(true);
+    std::vector<Node*> shown = screens();
+    std::erase_if(shown, [](const Node* screen) { return !screen->shown(); });
+    std::ranges::stable_sort(shown, {}, heightOf);
+
+    std::vector<std::string> names;
+    for (const Node* screen : shown) {
+        names.push_back(screen->name());
+    }
+    return names;
 }
 
 bool ScreenDirectory::open(std::string_view name) {
-    Node* screen = engine().root().find(name);
-    return screen && screen->tag() == kScreenTag && screen->setActive(true).active();
+    const auto form = std::ranges::find(kForms, name, &FormInfo::name);
+    if (form != kForms.end()) {
+        return hasForm(*form) && UIManager::Instance()->ShowUIForm(form->id);
+    }
+    for (Node* screen : screens()) {
+        if (screen->name() == name) {
+            AllViewTool::open(screen);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace vialmix

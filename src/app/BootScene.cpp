@@ -1,0 +1,27 @@
+#include "app/BootScene.h"
+
+#include "core/services/Services.h"
+#include "core/state/DoNotDestroy.h"
+#include "core/state/GameWhData.h"
+#include "core/state/StateServices.h"
+#include "ui/boot/LoadingScreen.h"
+#include "ui/views/NoticeBoard.h"
+
+namespace vialmix {
+
+void addLaunchServices(Node& root) {
+    Node& lasting = root.add("launch").stretch();
+    lasting.attach<DoNotDestroy>();
+    lasting.attach<GameWhData>();
+    addContrastTests(lasting);
+    NoticeBoard::build(lasting);
+    addLastingServices(root);
+}
+
+void buildBootScene(Node& root) {
+    addLaunchServices(root);
+    addSceneServices(root);
+    addLoadingScreen(root);
+}
+
+} // namespace vialmix

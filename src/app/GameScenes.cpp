@@ -1,0 +1,49 @@
+#include "app/GameScenes.h"
+
+#include "challenges/tutorial/Tutorials.h"
+#include "core/services/Services.h"
+#include "core/skins/SpriteAtlasManager.h"
+#include "core/state/StateServices.h"
+#include "economy/boosts/BoostBuyView.h"
+#include "ui/forms/FormStack.h"
+#include "ui/views/CommonViews.h"
+#include "ui/switching/SceneSwitch.h"
+
+namespace vialmix {
+
+namespace {
+
+/// What surrounds the board in all three games.
+void addSharedFeatures(PlayScene& scene) {
+    addToasts(scene);
+    addBoosterViews(scene);
+    addBoostBuyView(scene);
+    addNetView(scene);
+    addSceneSwitch(scene);
+}
+
+void buildPipeScene(Node& root) {
+    addWaterState(root);
+    addSceneServices(root);
+    addWaterServices(root);
+    PlayScene scene = PlayScene::build(root, true);
+    scene.services.attach<SpriteAtlasManager>();
+    addFormStack(scene, root);
+    addTutorials(scene, scene.services.attach<GuideCtr>(), GameKind::Pipes);
+    addSharedFeatures(scene);
+}
+
+} // namespace
+
+void buildBallScene(Node& root) {
+    addSceneServices(root);
+    PlayScene scene = PlayScene::build(root, false);
+    addTutorials(scene, scene.services.attach<GuideCtr>(), GameKind::Balls);
+    addSharedFeatures(scene);
+}
+
+void buildWaterScene(Node& root) {
+    buildPipeScene(root);
+}
+
+} // namespace vialmix

@@ -1,0 +1,57 @@
+#include "economy/boosts/BoostBuyView.h"
+
+#include "economy/boosts/BoostBuyViewCtr.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "ui/theme/Theme.h"
+#include "ui/views/GameSenceViewCtr.h"
+#include "ui/views/ViewBuilder.h"
+
+namespace vialmix {
+
+namespace {
+
+struct Offer {
+    const char* button;
+    void (BoostBuyViewCtr::*buy)();
+    const char* icon;
+    const char* caption;
+    int count;
+};
+
+constexpr std::array<Offer, 3> kOffers{{
+    {"BuyBoost_Undo", &BoostBuyViewCtr::BuyBoost_Undo, "icons/undo", "booster_undo",
+     BoostBuyViewCtr::kUndosPerPurchase},
+    {"BuyBoost_Add", &BoostBuyViewCtr::BuyBoost_Add, "icons/add_tube", "booster_tube", 1},
+    {"BuyBoost_Tip", &BoostBuyViewCtr::BuyBoost_Tip, "icons/hint", "booster_solution", 1},
+}};
+
+void addOffer(Node& panel, BoostBuyViewCtr& shop, const Offer& offer, float y) {
+    Node& card = theme::card(panel, "offer", {{0, y}, {800, 200}}).node();
+    theme::medallion(card, offer.icon, {-300, 0}, 150);
+    theme::body(card, viewText(offer.caption), {{-50, 34}, {310, 96}}).setAlign(HAlign::Left);
+    theme::label(card, plainText("x" + std::to_string(offer.count)), {{-50, -46}, {310, 64}},
+                 theme::kButtonFont, palette::kPurple)
+        .setAlign(HAlign::Left);
+    theme::textButton(card, offer.button, "ui/coin", plainText(BoostBuyViewCtr::kPrice),
+                      {{250, 0}, {260, 136}}, theme::Tone::Green)
+        .clicked.connect(&shop, offer.buy);
+}
+
+} // namespace
+
+void addBoostBuyView(PlayScene& scene) {
+    const DialogView dialog = addDialogView(scene, "boostBuyView_ct_withTip", viewText("boosters"),
+                                            {theme::kDialogWidth, 980});
+    auto& shop = dialog.view->attach<BoostBuyViewCtr>();
+    shop.balance = theme::coinPill(*dialog.panel, "balance", {{0, 320}, {300, 80}}).amount;
+    float y = 150;
+    for (const Offer& offer : kOffers) {
+        addOffer(*dialog.panel, shop, offer, y);
+        y -= 230;
+    }
+    scene.views.boostBuyView_ct_withTip = dialog.view;
+}
+
+} // namespace vialmix

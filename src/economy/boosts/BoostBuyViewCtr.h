@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace vialmix {
+
+class Text;
+
+/// Sells boosters for coins when the player has none left and no ad has paid for one.
+class BoostBuyViewCtr : public Behaviour {
+public:
+    static constexpr int kPrice = 200;
+    static constexpr int kUndosPerPurchase = 5;
+
+    Text* balance = nullptr;
+
+    void BuyBoost_Add();
+    void BuyBoost_Undo();
+    void BuyBoost_Tip();
+
+private:
+    void onEnable() override;
+    /// Takes the price and closes the view; false, with the flag, when the coins are short.
+    bool pay();
+};
+
+} // namespace vialmix

@@ -1,0 +1,62 @@
+#include "ui/boot/LoadingScreen.h"
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "ui/boot/Loading.h"
+#include "ui/boot/LoadingViewTool.h"
+#include "ui/theme/Theme.h"
+#include "ui/views/ScreenDirectory.h"
+
+namespace vialmix {
+
+namespace {
+
+constexpr Slot kLogo{{0, 220}, {820, 740}};
+constexpr Slot kBar{{0, -480}, {760, 56}};
+
+Node& addLogo(Node& parent, const char* picture) {
+    return theme::picture(parent, picture, kLogo).node().setActive(false);
+}
+
+void addBar(Node& screen, Loading& loading) {
+    const theme::ProgressBar bar = theme::progressBar(screen, "slider", kBar);
+    loading.slider = bar.fill;
+    loading.move = &bar.root->add("move").setPosition({-kBar.size.x / 2, 0});
+    loading.moveEnd = &bar.root->add("moveEnd").setPosition({kBar.size.x / 2, 0});
+    loading.ball = &theme::picture(*loading.move, "balls/0/3", {{0, 0}, {96, 96}}).node();
+    loading.text = &theme::lightLabel(screen, viewText("loading"), {{0, -590}, {760, 80}}).node();
+    loading.text->setActive(false);
+}
+
+Node& addNoInternetDialog(Node& screen, Loading& loading) {
+    Node& view = theme::sheet(screen, "internetConnectionView").setTag(kScreenTag).setActive(false);
+    view.attach<Canvas>(Layer::Views);
+    const theme::Dialog dialog =
+        theme::dialog(view, viewText("no_internet"), {theme::kDialogWidth, 860});
+    auto& tool = view.attach<LoadingViewTool>();
+    tool.bg = dialog.backdrop;
+    tool.openActTran = dialog.panel;
+
+    theme::medallion(*dialog.panel, "icons/no_internet", {0, 170});
+    theme::body(*dialog.panel, viewText("connect_and_retry"), {{0, -80}, {760, 190}});
+    theme::textButton(*dialog.panel, "RestartCheckInternetAvailable", "icons/restart",
+                      viewText("retry"), {{0, -280}, theme::kWideButton}, theme::Tone::Green)
+        .clicked.connect(&loading, &Loading::RestartCheckInternetAvailable);
+    return view;
+}
+
+} // namespace
+
+void addLoadingScreen(Node& scene) {
+    Node& screen = theme::sheet(scene, "Loading");
+    auto& loading = screen.attach<Loading>();
+    theme::background(screen, "backgrounds/bg_0");
+    loading.logo_water = &addLogo(screen, "logo/balls");
+    loading.logo_ls = &addLogo(screen, "logo/pipes");
+    addBar(screen, loading);
+    loading.internetConnectionView = &addNoInternetDialog(screen, loading);
+}
+
+} // namespace vialmix

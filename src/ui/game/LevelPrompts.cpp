@@ -1,0 +1,54 @@
+#include "ui/game/LevelPrompts.h"
+
+#include "core/state/ContrastTestCtr.h"
+#include "core/state/GameState.h"
+#include "platform/Preferences.h"
+#include "ui/game/GameEvents.h"
+#include "ui/views/GameSenceViewCtr.h"
+
+namespace vialmix {
+
+namespace {
+
+constexpr int kBattleUnlockLevel = 21;
+
+/// True once for each key.
+bool takeFlag(const char* key) {
+    if (plainStore().getInt(key, 0) != 0) {
+        return false;
+    }
+    plainStore().setInt(key, 1);
+    return true;
+}
+
+/// The keys are named after the levels at which the prompts once stood.
+const char* ratingKey(int level) {
+    switch (level) {
+    case 6:
+        return "pass_lv3";
+    case 10:
+        return "pass_lv8";
+    case 20:
+        return "pass_lv18";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool takeBattleUnlock() {
+    return ContrastTestCtr::V37IsBattle() &&
+           GameState::chosenLevel() == kBattleUnlockLevel && takeFlag("battle_unlock");
+}
+
+void offerRatingOrGift(bool mayRate) {
+    const char* key = ratingKey(GameState::chosenLevel());
+    if (mayRate && key && plainStore().getInt("is_rate", 0) == 0 && takeFlag(key)) {
+        GameSenceViewCtr::instance->OpenRateView();
+    } else {
+        gameEvents().giftMayOpen.emit();
+    }
+}
+
+} // namespace vialmix

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vialmix {
+
+/// True once: at level 21, the first time that it is asked there.
+bool takeBattleUnlock();
+
+/// Opens the rating view on the three levels that ask for it, once each and never after a rating;
+/// otherwise lets the daily first-win gift open. `mayRate` false goes straight to the gift.
+void offerRatingOrGift(bool mayRate = true);
+
+} // namespace vialmix

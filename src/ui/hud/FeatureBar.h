@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "ui/theme/HudLayout.h"
+
+namespace vialmix {
+
+/// The row of buttons that lead away from the board. It spreads the shown ones evenly, and hides
+/// as a whole during a battle, a daily challenge or a replay.
+class FeatureBar : public Behaviour {
+public:
+    static inline Handle<FeatureBar> instance;
+
+    static FeatureBar& build(Node& parent);
+
+    /// The parent for that feature's button, which is built in its centre. Switch this node, not
+    /// the button, to show or hide the feature. All but the mode button start hidden.
+    Node& slot(hud::Feature feature) const;
+    /// Active while the bar is shown.
+    Node& row() const { return *row_; }
+
+private:
+    void onWake() override { instance = this; }
+    void onStart() override { refresh(); }
+    void onUpdate(float) override { refresh(); }
+    void refresh();
+
+    Node* row_ = nullptr;
+};
+
+} // namespace vialmix

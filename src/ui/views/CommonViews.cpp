@@ -1,0 +1,109 @@
+#include "ui/views/CommonViews.h"
+
+#include "core/services/ads/ADManager.h"
+#include "core/state/GameState.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "ui/game/BoosterRewards.h"
+#include "ui/game/Game.h"
+#include "ui/game/GameEvents.h"
+#include "ui/hud/FeatureBar.h"
+#include "ui/motion/GUITanChuActTool.h"
+#include "ui/motion/ShowOrHideWithAnotherObj.h"
+#include "ui/theme/Theme.h"
+#include "ui/views/GameDiedCtr.h"
+#include "ui/views/GameSenceViewCtr.h"
+#include "ui/views/LockFlagAct.h"
+#include "ui/views/ToastCtr.h"
+#include "ui/views/ViewBuilder.h"
+
+namespace vialmix {
+
+namespace {
+
+constexpr Vec2 kNoticeSize{theme::kDialogWidth, 860};
+constexpr Slot kNoticeButton{{0, -280}, theme::kWideButton};
+
+Node& addPoppingToast(Node& parent, const char* name, const Phrase& message) {
+    Node& toast = theme::toast(parent, name, message, hud::kStrip).root->setActive(false);
+    toast.attach<GUITanChuActTool>();
+    return toast;
+}
+
+void addDeadEndToast(PlayScene& scene) {
+    auto& deadEnd = scene.services.attach<GameDiedCtr>();
+    // Over the board and its buttons, but under any dialog.
+    Node& toast = theme::box(scene.hud, "deadEndToast", {{0, 290}, {900, 120}, Anchor::Bottom});
+    deadEnd.toast = &toast.setActive(false);
+    deadEnd.toast_img = &theme::plate(toast, "ui/toast", {{0, 0}, toast.size()});
+    deadEnd.toast_txt = &theme::lightLabel(toast, viewText("no_moves_left"), {{0, 0}, {820, 100}});
+}
+
+/// A dialog that shows a large icon over one sentence.
+DialogView addNotice(PlayScene& scene, const char* name, const char* heading, const char* icon,
+                     const char* sentence) {
+    const DialogView notice = addDialogView(scene, name, viewText(heading), kNoticeSize);
+    theme::medallion(*notice.panel, icon, {0, 170});
+    theme::body(*notice.panel, viewText(sentence), {{0, -80}, {760, 190}});
+    return notice;
+}
+
+void addPassView(PlayScene& scene) {
+    const DialogView pass = addNotice(scene, "passView", "skip_title", "icons/skip", "skip_offer");
+    theme::adButton(*pass.panel, "AdToPass", viewText("skip"), kNoticeButton)
+        .clicked.connect(pass.tool, [] { requestRewardedAd(AdType::GameViewPassLevel); });
+    scene.views.passView = pass.view;
+}
+
+void addReplayEndView(PlayScene& scene) {
+    const DialogView end =
+        addNotice(scene, "tipActPassView", "your_turn", "icons/hint", "replay_over");
+    theme::textButton(*end.panel, "PassTipAct", "icons/play", viewText("play"), kNoticeButton,
+                      theme::Tone::Green)
+        .clicked.connect(end.tool, &AllViewTool::CloseBtn);
+    end.tool->closed.connect(end.tool, [] { Game::current()->leaveReplay(); });
+    scene.views.tipActPassView = end.view;
+}
+
+} // namespace
+
+void addToasts(PlayScene& scene) {
+    scene.views.lockFlag = &LockFlagAct::build(scene.messages);
+    addDeadEndToast(scene);
+
+    auto& toasts = scene.services.attach<ToastCtr>();
+    toasts.toast = &addPoppingToast(scene.messages, "toast", viewText("booster_added"));
+    toasts.toastGold = &addPoppingToast(scene.messages, "toastGold", viewText("undos_added"));
+    toasts.toastGold->getInChildren<Text>()->setColor(palette::kGold);
+
+    Node& yourTurn = addPoppingToast(scene.messages, "tipPassToast", viewText("your_turn"));
+    gameEvents().levelStarted.connect(&yourTurn, [&yourTurn] { yourTurn.setActive(false); });
+    scene.views.tipPassToast = &yourTurn;
+}
+
+void addBoosterViews(PlayScene& scene) {
+    scene.services.attach<BoosterRewards>();
+    addPassView(scene);
+    addReplayEndView(scene);
+}
+
+void addNetView(PlayScene& scene) {
+    const DialogView net =
+        addNotice(scene, "netView", "no_internet", "icons/no_internet", "offline_notice");
+    theme::textButton(*net.panel, "okBtn", "icons/tick", viewText("ok"), kNoticeButton)
+        .clicked.connect(net.tool, &AllViewTool::CloseBtn);
+    scene.views.netView = net.view;
+
+    if (GameState::lastLaunchNetworkConnect.GetValue() == 0) {
+        Button& button =
+            theme::iconButton(scene.hud, "OpenNetView", "icons/no_internet", hud::kSpareTool);
+        button.clicked.connect(&scene.views, &GameSenceViewCtr::OpenNetView);
+        auto& follower = scene.services.attach<ShowOrHideWithAnotherObj>();
+        follower.anotherObj = scene.features.row();
+        follower.objs = {button.node()};
+        follower.sameActive = true;
+    }
+}
+
+} // namespace vialmix

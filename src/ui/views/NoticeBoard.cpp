@@ -1,0 +1,54 @@
+#include "ui/views/NoticeBoard.h"
+
+#include <algorithm>
+
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Text.h"
+#include "platform/Platform.h"
+#include "ui/motion/GUITanChuActTool.h"
+#include "ui/theme/Theme.h"
+
+namespace vialmix {
+
+namespace {
+
+constexpr float kSecondsShown = 6;
+constexpr int kAboveOtherMessages = 100;
+
+} // namespace
+
+void NoticeBoard::build(Node& parent) {
+    Node& holder = theme::sheet(parent, "NoticeBoard");
+    holder.attach<Canvas>(Layer::Messages, kAboveOtherMessages);
+    auto& board = holder.attach<NoticeBoard>();
+
+    Node& plate = theme::box(holder, "notice", {{0, 420}, {1000, 280}}).setActive(false);
+    plate.attach<GUITanChuActTool>();
+    theme::plate(plate, "ui/toast", {{0, 0}, plate.size()});
+    theme::picture(plate, "icons/warning", {{-410, 0}, {96, 96}}, palette::kGold);
+    board.plate_ = &plate;
+    board.text_ = &theme::lightLabel(plate, {}, {{60, 0}, {790, 240}}, theme::kCaptionFont);
+    board.text_->setMarkup(false);
+}
+
+void NoticeBoard::onUpdate(float) {
+    for (std::string& notice : platform().takeNotices()) {
+        if (std::ranges::find(waiting_, notice) == waiting_.end()) {
+            waiting_.push_back(std::move(notice));
+        }
+    }
+    if (!waiting_.empty() && !plate_->active()) {
+        startRoutine(showAll());
+    }
+}
+
+Routine NoticeBoard::showAll() {
+    for (; !waiting_.empty(); waiting_.pop_front()) {
+        text_->setText(waiting_.front());
+        plate_->setActive(true);
+        co_await realSeconds(kSecondsShown);
+        plate_->setActive(false);
+    }
+}
+
+} // namespace vialmix

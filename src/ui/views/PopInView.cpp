@@ -1,0 +1,80 @@
+#include "ui/views/PopInView.h"
+
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/WidgetTweens.h"
+#include "ui/motion/GUITanChuActTool.h"
+
+namespace vialmix {
+
+namespace {
+
+constexpr float kBackdropAlpha = 0.6f;
+constexpr float kFadeTime = 0.2f;
+constexpr float kCloseTime = 0.2f;
+
+} // namespace
+
+void PopInView::onEnable() {
+    if (isNeedOpenAct) {
+        OpenAct();
+    }
+}
+
+void PopInView::onDisable() {
+    stopAnimation();
+    setClosing(false);
+}
+
+void PopInView::OpenAct() {
+    stopAnimation();
+    setClosing(false);
+    fadeBackdrop(0, kBackdropAlpha);
+    scaling_ = popIn(*openActTran).unscaled(pausesGame());
+}
+
+void PopInView::CloseBtn() {
+    if (isNeedOpenAct) {
+        CloseAct();
+    } else {
+        node().setActive(false);
+    }
+}
+
+void PopInView::CloseAct() {
+    if (closing_ || !isRunning()) {
+        return;
+    }
+    stopAnimation();
+    setClosing(true);
+    fadeBackdrop(kBackdropAlpha, 0);
+    scaling_ = scaleTo(openActTran->setScale(1), 0.0f, kCloseTime)
+                   .ease(Ease::Linear)
+                   .unscaled(pausesGame())
+                   .onComplete(this, [this] {
+                       node().setActive(false);
+                       openActTran->setScale(1);
+                   });
+}
+
+void PopInView::setClosing(bool closing) {
+    if (std::exchange(closing_, closing) == closing) {
+        return;
+    }
+    auto* group = node().get<CanvasGroup>();
+    (group ? *group : node().attach<CanvasGroup>()).setInteractable(!closing);
+}
+
+void PopInView::stopAnimation() {
+    scaling_.kill();
+    fading_.kill();
+}
+
+void PopInView::fadeBackdrop(float from, float to) {
+    if (bg) {
+        bg->setColor(kBlack.withAlpha(from));
+        fading_ = fadeTo(bg, to, kFadeTime).ease(Ease::Linear).unscaled(pausesGame());
+    }
+}
+
+} // namespace vialmix

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+
+namespace vialmix {
+
+class Image;
+
+/// A dialog that pops in over a dimming backdrop when its node is shown, and shrinks away.
+class PopInView : public Behaviour {
+public:
+    /// When clear, the dialog shows and hides at once.
+    bool isNeedOpenAct = true;
+    /// The panel that is scaled.
+    Node* openActTran = nullptr;
+    /// The backdrop; may be none.
+    Image* bg = nullptr;
+
+    void OpenAct();
+    void CloseAct();
+    virtual void CloseBtn();
+
+    /// It is shrinking away, and its buttons no longer react.
+    bool isClosing() const { return closing_; }
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+    /// Whether its animations play in real time.
+    virtual bool pausesGame() const { return false; }
+
+private:
+    void setClosing(bool closing);
+    void stopAnimation();
+    void fadeBackdrop(float from, float to);
+
+    Tween scaling_;
+    Tween fading_;
+    bool closing_ = false;
+};
+
+} // namespace vialmix

@@ -1,0 +1,17 @@
+#include "ui/views/ToastCtr.h"
+
+namespace vialmix {
+
+void ToastCtr::show(Node& wanted) {
+    stopAllRoutines();
+    toast->setActive(&wanted == toast);
+    toastGold->setActive(&wanted == toastGold);
+    startRoutine(hideLater(&wanted));
+}
+
+Routine ToastCtr::hideLater(Node* shown) {
+    co_await seconds(hideTime);
+    shown->setActive(false);
+}
+
+} // namespace vialmix
