@@ -6,8 +6,8 @@
 #include "core/state/StateServices.h"
 #include "economy/boosts/BoostBuyView.h"
 #include "ui/forms/FormStack.h"
-#include "ui/views/CommonViews.h"
 #include "ui/switching/SceneSwitch.h"
+#include "ui/views/CommonViews.h"
 
 namespace vialmix {
 

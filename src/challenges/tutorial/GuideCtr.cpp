@@ -103,7 +103,8 @@ void GuideCtr::CheckGuide2Func(int selectIndex) {
             continue;
         }
         const Rect bounds = game.containerNode(static_cast<int>(other))->worldBounds();
-        Node& mark = accepts(tubes[other], tubes[lifted]) ? *marks[other].tick : *marks[other].cross;
+        Node& mark =
+            accepts(tubes[other], tubes[lifted]) ? *marks[other].tick : *marks[other].cross;
         mark.setWorldPosition({bounds.centre().x, bounds.max.y + kMarkLift}).setActive(true);
     }
 }

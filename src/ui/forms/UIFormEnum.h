@@ -39,15 +39,19 @@ struct FormInfo {
 /// In the order of `UIFormEnum`.
 inline constexpr std::array<FormInfo, 12> kForms{{
     {UIFormEnum::GameUIForm, "GameUIForm", UIFormTypeEnum::Default},
-    {UIFormEnum::EndScreenUIForm, "EndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea},
+    {UIFormEnum::EndScreenUIForm, "EndScreenUIForm", UIFormTypeEnum::PopUp,
+     UIRootEnum::FullScreenArea},
     {UIFormEnum::SettingsUIForm, "SettingsUIForm"},
     {UIFormEnum::LanguageUIForm, "LanguageUIForm"},
     {UIFormEnum::ShopUIForm, "ShopUIForm", UIFormTypeEnum::Default},
-    {UIFormEnum::ClaimRewardUIForm, "ClaimRewardUIForm", UIFormTypeEnum::Default, UIRootEnum::FullScreenArea},
+    {UIFormEnum::ClaimRewardUIForm, "ClaimRewardUIForm", UIFormTypeEnum::Default,
+     UIRootEnum::FullScreenArea},
     {UIFormEnum::ReviewUIForm, "ReviewUIForm"},
     {UIFormEnum::QuitConfirmUIForm, "QuitConfirmUIForm"},
-    {UIFormEnum::DailyChallengeCalendarUIForm, "DailyChallengeCalendarUIForm", UIFormTypeEnum::Default},
-    {UIFormEnum::DailyChallengeEndScreenUIForm, "DailyChallengeEndScreenUIForm", UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea},
+    {UIFormEnum::DailyChallengeCalendarUIForm, "DailyChallengeCalendarUIForm",
+     UIFormTypeEnum::Default},
+    {UIFormEnum::DailyChallengeEndScreenUIForm, "DailyChallengeEndScreenUIForm",
+     UIFormTypeEnum::PopUp, UIRootEnum::FullScreenArea},
     {UIFormEnum::DailyChallengeLoseUIForm, "DailyChallengeLoseUIForm"},
     {UIFormEnum::DailyChallengeReviveUIForm, "DailyChallengeReviveUIForm"},
 }};

@@ -10,9 +10,9 @@ namespace vialmix {
 void BoosterRewards::onWake() {
     AdHandlers& ads = adHandlers();
     ads.reward(AdType::GameViewAddUndo) = {this, [] {
-        Game::current()->refillUndos();
-        ToastCtr::instance->ShowToastGold();
-    }};
+                                               Game::current()->refillUndos();
+                                               ToastCtr::instance->ShowToastGold();
+                                           }};
     ads.reward(AdType::GameViewAddBottle) = {this, [] { Game::current()->grantContainer(); }};
     ads.reward(AdType::GameViewPassLevel) = {this, [] { Game::current()->skipLevel(); }};
     ads.reward(AdType::GameViewTip) = {this, [] { Game::current()->grantReplay(); }};

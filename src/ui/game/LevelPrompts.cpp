@@ -38,8 +38,8 @@ const char* ratingKey(int level) {
 } // namespace
 
 bool takeBattleUnlock() {
-    return ContrastTestCtr::V37IsBattle() &&
-           GameState::chosenLevel() == kBattleUnlockLevel && takeFlag("battle_unlock");
+    return ContrastTestCtr::V37IsBattle() && GameState::chosenLevel() == kBattleUnlockLevel &&
+           takeFlag("battle_unlock");
 }
 
 void offerRatingOrGift(bool mayRate) {

@@ -31,7 +31,8 @@ void WaterBtnCtr::onEnable() {
 
 void WaterBtnCtr::SetWaterBtn() {
     if (ContrastTestCtr::V33IsWaterBtn() && engine().sceneNumber() == kBallScene) {
-        const int level = std::max(plainStore().getInt("level_playing", 1), GameState::chosenLevel());
+        const int level =
+            std::max(plainStore().getInt("level_playing", 1), GameState::chosenLevel());
         waterBtn->setActive(level > kLastLevelWithoutButton);
     }
 }

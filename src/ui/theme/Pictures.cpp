@@ -91,6 +91,13 @@ Image& background(Node& parent, const std::string& name) {
     return image;
 }
 
+Node& medallion(Node& parent, const std::string& icon, Vec2 position, float diameter) {
+    constexpr float kIconShare = 0.5f;
+    Node& disc = picture(parent, "ui/medallion", {position, Vec2(diameter)}).node();
+    picture(disc, icon, {{0, diameter * 0.02f}, Vec2(diameter * kIconShare)});
+    return disc;
+}
+
 Image& rays(Node& parent, Vec2 position, float diameter) {
     constexpr float kSecondsPerTurn = 24;
     Image& beams =

@@ -31,6 +31,9 @@ Image& background(Node& parent);
 /// Covers the parent with one given picture.
 Image& background(Node& parent, const std::string& name);
 
+/// A white icon on a glossy disc: the picture of a notice or of an offer.
+Node& medallion(Node& parent, const std::string& icon, Vec2 position, float diameter = 260);
+
 /// Slowly turning sunbeams, to lie behind a prize or a panel.
 Image& rays(Node& parent, Vec2 position, float diameter);
 

@@ -57,7 +57,8 @@ void GameSenceViewCtr::onDisable() {
 
 void GameSenceViewCtr::showUnlockedButtons() {
     const int level = GameState::chosenLevel();
-    if ((ContrastTestCtr::V37IsBattle() && level >= 20) || (ContrastTestCtr::V40IsPK() && level >= 4)) {
+    if ((ContrastTestCtr::V37IsBattle() && level >= 20) ||
+        (ContrastTestCtr::V40IsPK() && level >= 4)) {
         setShown(battleBtnObj, true);
     }
     if (ContrastTestCtr::V35IsRank() && level >= 5) {
@@ -67,8 +68,8 @@ void GameSenceViewCtr::showUnlockedButtons() {
 
 void GameSenceViewCtr::chooseWinViews() {
     const ContrastTestType_v30 group = ContrastTestCtr::instance->_contrastTestType_v30;
-    const bool useNew =
-        group == ContrastTestType_v30::contrast_10 || group == ContrastTestType_v30::contrast_spin10;
+    const bool useNew = group == ContrastTestType_v30::contrast_10 ||
+                        group == ContrastTestType_v30::contrast_spin10;
     winView = useNew ? winView_new : winView_old;
     winView_ct = useNew ? winView_ct_new : winView_ct_old;
     if (winView && winView_ct) {
