@@ -9,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "platform/Log.h"
 #include "support/TestPlatform.h"
+#include "support/TestScreen.h"
 #include "ui/spotlight/Spotlight.h"
 
 namespace vialmix {
@@ -99,6 +100,12 @@ TEST_F(SpotlightTest, TheCircleGoesThroughTheCornersAndNoTargetUncoversAll) {
     EXPECT_EQ(guide.node().get<Image>()->material(), guide.m_cycleMat);
     EXPECT_NEAR(guide.m_cycleMat->getFloat("_Slider"), 111.8, 0.01);
     EXPECT_EQ(guide.Center(), kSecond);
+
+    engine.scene().add("Paper").stretch().attach<Image>();
+    TestScreen screen({270, 480});
+    screen.shoot();
+    EXPECT_THAT(screen.at(kSecond + Vec2(0, 100)), LooksLike(kWhite));
+    EXPECT_LT(screen.at(kSecond + Vec2(90, 90)).r, 100);
 
     guide.Guide(canvas, nullptr, GuideType::Rect, TranslateType::Direct, 0);
     EXPECT_FLOAT_EQ(guide.m_rectMat->getFloat("_SliderX"), 2200);
