@@ -4,6 +4,7 @@
 #include "core/state/DoNotDestroy.h"
 #include "core/state/GameWhData.h"
 #include "core/state/StateServices.h"
+#include "ui/ads/AdScreen.h"
 #include "ui/boot/LoadingScreen.h"
 #include "ui/views/NoticeBoard.h"
 
@@ -16,6 +17,7 @@ void addLaunchServices(Node& root) {
     addContrastTests(lasting);
     NoticeBoard::build(lasting);
     addLastingServices(root);
+    AdScreen::install();
 }
 
 void buildBootScene(Node& root) {
