@@ -5,6 +5,7 @@
 #include "core/skins/SpriteAtlasManager.h"
 #include "core/state/StateServices.h"
 #include "economy/boosts/BoostBuyView.h"
+#include "pipes/PipeGame.h"
 #include "ui/forms/FormStack.h"
 #include "ui/switching/SceneSwitch.h"
 #include "ui/views/CommonViews.h"
@@ -30,6 +31,7 @@ void buildPipeScene(Node& root) {
     scene.services.attach<SpriteAtlasManager>();
     addFormStack(scene, root);
     addTutorials(scene, scene.services.attach<GuideCtr>(), GameKind::Pipes);
+    addPipeGame(scene);
     addSharedFeatures(scene);
 }
 

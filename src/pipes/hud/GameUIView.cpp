@@ -1,0 +1,116 @@
+#include "pipes/hud/GameUIView.h"
+
+#include "core/localisation/LanguageText.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "pipes/GameManager_W.h"
+#include "pipes/hud/GameUIForm.h"
+#include "pipes/hud/PlaybackBar.h"
+#include "ui/forms/UIManager.h"
+#include "ui/game/PlayScene.h"
+#include "ui/hud/FeatureBar.h"
+#include "ui/motion/FingerMoveTool.h"
+#include "ui/theme/Theme.h"
+#include "ui/views/BtnTipCtr.h"
+#include "ui/views/GameSenceViewCtr.h"
+#include "ui/views/SkipBtnActCtr.h"
+
+namespace vialmix {
+namespace {
+
+constexpr Slot kDailyTitle{{0, -68}, {440, 70}, Anchor::Top};
+constexpr Slot kDailyDate{{0, -130}, {440, 60}, Anchor::Top};
+constexpr Slot kMovePill{{-230, -240}, {380, 88}, Anchor::Top};
+constexpr Slot kTimePill{{230, -240}, {380, 88}, Anchor::Top};
+constexpr Slot kSolutionCaption{{0, -220}, {960, 90}, Anchor::Top};
+constexpr Slot kGuideCaption{{0, 480}, {940, 190}};
+constexpr float kCaptionFont = 58;
+
+void addTopRow(GameUIForm& form, Node& top) {
+    form.Setting = &theme::iconButton(top, "Setting", "icons/settings", hud::kSettings);
+    form.Back = &theme::iconButton(top, "Back", "icons/back", hud::kSettings);
+    form.Restart = &theme::iconButton(top, "Restart", "icons/restart", hud::kRestart);
+    form.Setting->node().attach<CanvasGroup>();
+    form.Restart->node().attach<CanvasGroup>();
+}
+
+void addDailyCaptions(GameUIForm& form, Node& root) {
+    Node& captions = theme::sheet(root, "DailyCaptions").setActive(false);
+    form.dailyCaptions = &captions;
+    form.DCTitle = &theme::label(captions, formText("daily_challenge"), kDailyTitle, kCaptionFont);
+    form.DateText = &theme::label(captions, {}, kDailyDate, theme::kBodyFont);
+}
+
+void addLimits(GameUIForm& form, Node& top) {
+    Node& limits = theme::sheet(top, "DailyLimits").setActive(false);
+    form.dailyLimits = &limits;
+    form.MoveText = theme::pill(limits, "Moves", "icons/moves", kMovePill).amount;
+    form.TimeText = theme::pill(limits, "Time", "icons/clock", kTimePill).amount;
+}
+
+void addAnswerTool(GameUIForm& form, Node& bar) {
+    form.ShowAnswer = theme::toolButton(bar, "ShowAnswer", "icons/hint", hud::kHint);
+    form.ShowAnswerAD = &theme::sheet(form.ShowAnswer.button->node(), "ShowAnswerAD");
+    form.ShowAnswer.countBadge->setParent(*form.ShowAnswerAD);
+    form.ShowAnswer.adBadge->setParent(*form.ShowAnswerAD);
+    form.node().attach<BtnTipCtr>().TipBtnObj = form.ShowAnswerAD;
+}
+
+void addTools(GameUIForm& form, Node& bar) {
+    form.Undo = theme::toolButton(bar, "Undo", "icons/undo", hud::kUndo);
+    form.AddPipe = theme::toolButton(bar, "AddPipe", "icons/add_tube", hud::kAddTube);
+    form.CantAddPipe =
+        &theme::iconButton(bar, "CantAddPipe", "icons/add_tube", hud::kAddTube, theme::Tone::Grey);
+    form.CantAddPipe->node().setActive(false);
+    addAnswerTool(form, bar);
+    form.Lose_Battle =
+        &theme::iconButton(bar, "Lose_Battle", "icons/flag", hud::kHint, theme::Tone::Red);
+    form.Lose_Battle->node().setActive(false);
+}
+
+void addGuide(GameUIForm& form, Node& root) {
+    form.GuideText = &theme::sceneLabel(root, {}, kGuideCaption, kCaptionFont);
+    form.ClickAnim = &root.add("ClickAnim").setActive(false);
+    theme::hand(*form.ClickAnim, "hand", {0, 0}).attach<FingerMoveTool>();
+}
+
+void addPlayback(GameUIForm& form, Node& root, AnswerPlayback& playback) {
+    Node& sheet = theme::sheet(root, "tipActShowObj").setActive(false);
+    form.tipActShowObj = &sheet;
+    form.SolutionText = &theme::sceneLabel(sheet, {}, kSolutionCaption, theme::kBodyFont);
+    form.playbackBar = &PlaybackBar::build(sheet, playback);
+}
+
+GameUIForm& buildForm(Node& root, GameManager_W& game) {
+    GameUIForm& form = root.attach<GameUIForm>(game);
+    form.LevelText = &theme::sceneLabel(root, {}, hud::kLevelCaption);
+    bindLevelCaption(*form.LevelText);
+    addDailyCaptions(form, root);
+
+    form.tipActHideObj = &theme::sheet(root, "tipActHideObj");
+    addTopRow(form, *form.tipActHideObj);
+    addLimits(form, *form.tipActHideObj);
+    form.Btn_Bottom = &theme::sheet(root, "Btn_Bottom");
+    addTools(form, *form.Btn_Bottom);
+    addGuide(form, root);
+    addPlayback(form, root, *game.playback);
+    return form;
+}
+
+} // namespace
+
+void addPipeHud(PlayScene& scene, GameManager_W& game) {
+    scene.views.passBtn = &addSkipButton(scene.hud);
+    Button& calendar = theme::iconButton(scene.features.slot(hud::Feature::Daily), "DailyChallenge",
+                                         "icons/calendar", {{0, 0}, hud::kIconButtonSize});
+    Node& dot = theme::noticeDot(calendar.node(), "DailyChallengeDot");
+
+    const auto build = [&game, &calendar, &dot](Node& root) -> UIForm& {
+        GameUIForm& form = buildForm(root, game);
+        form.DailyChallenge = &calendar;
+        form.DailyChallengeDot = &dot;
+        return form;
+    };
+    scene.forms->addTemplate(GameUIForm::kId, build);
+}
+
+} // namespace vialmix
