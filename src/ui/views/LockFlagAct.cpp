@@ -8,8 +8,8 @@ namespace vialmix {
 
 namespace {
 
-constexpr Vec2 kStart{0, -520};
-constexpr Vec2 kEnd{0, -400};
+constexpr Vec2 kStart{0, -690};
+constexpr Vec2 kEnd{0, -580};
 constexpr float kSlideTime = 0.7f;
 constexpr float kFadeTime = 0.3f;
 
