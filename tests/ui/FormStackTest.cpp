@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "support/EngineFixture.h"
 #include "ui/forms/BackHandler.h"
 #include "ui/forms/DOTweenUIForm.h"
 #include "ui/forms/UIManager.h"
 #include "ui/views/ScreenDirectory.h"
-#include "support/EngineFixture.h"
 
 namespace vialmix {
 namespace {
@@ -21,7 +21,8 @@ protected:
             stack.Blocker = &root.add("Blocker").setActive(false);
             stack.BackHandler = &root.attach<BackHandler>();
             for (const FormInfo& form : kForms) {
-                stack.addTemplate(form.id, [](Node& n) -> UIForm& { return n.attach<DOTweenUIForm>(); });
+                stack.addTemplate(form.id,
+                                  [](Node& n) -> UIForm& { return n.attach<DOTweenUIForm>(); });
             }
         });
         forms = UIManager::Instance();
