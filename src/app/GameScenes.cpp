@@ -5,6 +5,8 @@
 #include "core/skins/SpriteAtlasManager.h"
 #include "core/state/StateServices.h"
 #include "economy/boosts/BoostBuyView.h"
+#include "economy/coins/Coins.h"
+#include "economy/win/WinView.h"
 #include "pipes/PipeGame.h"
 #include "ui/forms/FormStack.h"
 #include "ui/switching/SceneSwitch.h"
@@ -16,6 +18,8 @@ namespace {
 
 /// What surrounds the board in all three games.
 void addSharedFeatures(PlayScene& scene) {
+    addCoins(scene);
+    addWinViews(scene);
     addToasts(scene);
     addBoosterViews(scene);
     addBoostBuyView(scene);

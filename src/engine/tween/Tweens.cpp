@@ -47,6 +47,14 @@ Vec2 pointAlong(const std::vector<Vec2>& points, float share) {
     return points.back();
 }
 
+Tween tweenPath(Handle<Node> node, Vec2 (Node::*get)() const, Node& (Node::*set)(Vec2),
+                std::vector<Vec2> points, float seconds) {
+    return makeTween(node, seconds, [=, path = std::move(points)]() mutable -> TweenStep {
+        path.insert(path.begin(), std::invoke(get, *node));
+        return [=](float t) { std::invoke(set, *node, pointAlong(path, t)); };
+    });
+}
+
 } // namespace
 
 Tween makeTween(Handle<const Object> target, float seconds, TweenBegin begin) {
@@ -97,10 +105,11 @@ Tween moveBy(Handle<Node> node, Vec2 offset, float seconds) {
 }
 
 Tween moveAlong(Handle<Node> node, std::vector<Vec2> points, float seconds) {
-    return makeTween(node, seconds, [node, path = std::move(points)]() mutable -> TweenStep {
-        path.insert(path.begin(), node->worldPosition());
-        return [node, path](float t) { node->setWorldPosition(pointAlong(path, t)); };
-    });
+    return tweenPath(node, &Node::worldPosition, &Node::setWorldPosition, std::move(points), seconds);
+}
+
+Tween moveLocalAlong(Handle<Node> node, std::vector<Vec2> points, float seconds) {
+    return tweenPath(node, &Node::localPosition, &Node::setLocalPosition, std::move(points), seconds);
 }
 
 Tween scaleTo(Handle<Node> node, float scale, float seconds) {

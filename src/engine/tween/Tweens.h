@@ -50,6 +50,8 @@ Tween moveWorldTo(Handle<Node> node, Vec2 position, float seconds);
 Tween moveBy(Handle<Node> node, Vec2 offset, float seconds);
 /// From where the node stands through the world `points`, in straight lines at an even pace.
 Tween moveAlong(Handle<Node> node, std::vector<Vec2> points, float seconds);
+/// The same through points of the parent's space.
+Tween moveLocalAlong(Handle<Node> node, std::vector<Vec2> points, float seconds);
 
 Tween scaleTo(Handle<Node> node, float scale, float seconds);
 Tween scaleTo(Handle<Node> node, Vec2 scale, float seconds);

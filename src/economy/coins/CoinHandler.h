@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/tween/Curve.h"
+#include "engine/tween/Tween.h"
+
+namespace vialmix {
+
+/// The coin burst of the water scene's forms. It only shows a gain, and touches no wallet.
+class CoinHandler : public Behaviour {
+public:
+    Template CoinTemplate;
+    /// The target when the caller gives none.
+    Node* CoinTarget = nullptr;
+    /// The ease of one pulse of the target; it ends where it starts.
+    Curve CoinCurve{{0, 0}, {0.5f, 1}, {1, 0}};
+    /// Seconds between two coins.
+    float interval = 0.02f;
+    /// Seconds of the flight to the target.
+    float duration = 0.5f;
+    /// Seconds of the scatter, of the pop-in and of the shrink.
+    float scaleChangeTime = 0.5f;
+
+    /// Scatters `count` coins around the world point `fromPos` and flies them to `to`.
+    void GenerateCoins(int count, Vec2 fromPos, Node* to = nullptr);
+
+private:
+    void addCoin(const Sequence& burst, float start, Vec2 fromPos, Vec2 toPos);
+};
+
+} // namespace vialmix

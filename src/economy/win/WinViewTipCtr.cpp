@@ -1,0 +1,62 @@
+#include "economy/win/WinViewTipCtr.h"
+
+#include "core/localisation/LanguageRows.h"
+#include "core/state/GameState.h"
+#include "engine/widgets/Text.h"
+
+namespace vialmix {
+
+namespace {
+
+constexpr std::string_view kEnglishOne = "{0} coin left to unlock new Skin";
+constexpr std::string_view kEnglishMany = "{0} coins left to unlock new Skin";
+
+constexpr LanguageRow kTips[]{
+    {"Danish", "{0} mønter tilbage for at låse op for nyt skin"},
+    {"German", "{0} Münzen übrig, um neue Skins freizuschalten"},
+    {"Vietnamese", "{0} xu còn lại để mở khóa Skin mới"},
+    {"Czech", "K odemknutí nového vzhledu zbývá mincí {0}"},
+    {"Russian", "Осталось {0} монеты, чтобы разблокировать новый скин"},
+    {"Swedish", "{0} mynt kvar för att låsa upp nytt skinn"},
+    {"Thai", "เหลือ {0} เหรียญเพื่อปลดล็อกสกินใหม่"},
+    {"French", "{0} pièces restantes pour débloquer un nouveau skin"},
+    {"Hungarian", "{0} érme maradt az új Skin feloldásához"},
+    {"Japanese", "新しいスキンのロックを解除するために残\nっている{0}枚のコイン"},
+    {"Hindi", "नई त्वचा को अनलॉक करने के लिए {0} सिक्के शेष"},
+    {"Norwegian", "{0} mynter igjen for å låse opp nytt skinn\t"},
+    {"Polish", "Pozostały {0} monety, aby odblokować nową skórkę"},
+    {"Korean", "새 스킨을 잠금 해제하려면 {0}개의 코인이 남습니다."},
+    {"Dutch", "{0} munten over om een nieuwe skin te ontgrendelen"},
+    {"Spanish", "Quedan {0} monedas para desbloquear un nuevo aspecto"},
+    {"Indonesian", "{0} koin tersisa untuk membuka kunci Skin baru"},
+    {"Arabic", "{0} قطعة نقدية متبقية لفتح مظهر جديد"},
+    {"Portuguesa", "{0} moedas restantes para desbloquear nova Skin"},
+    {"Italian", "Rimangono {0} monete per sbloccare una nuova skin"},
+    {"Turkeish", "Yeni Görünümün kilidini açmak için {0} jeton kaldı"},
+};
+
+/// The price of the cheapest kind of skin that is still on sale; 0 when there is none.
+int nextSkinPrice() {
+    const auto owned = [](std::string_view key) { return plainStore().getInt(key, 0); };
+    if (owned("ball_key") < 7 || owned("bottle_key") < 5) {
+        return 300;
+    }
+    return owned("bg_key") < 5 ? 800 : 0;
+}
+
+} // namespace
+
+void WinViewTipCtr::onEnable() {
+    instance = this;
+    Set();
+}
+
+void WinViewTipCtr::Set() {
+    const int missing = nextSkinPrice() - std::max(GameState::coin.GetValue(), 0);
+    g->setActive(missing > 0);
+    if (missing > 0) {
+        jdTxt->setText(textFromRows(kTips, missing == 1 ? kEnglishOne : kEnglishMany, missing));
+    }
+}
+
+} // namespace vialmix
