@@ -7,8 +7,8 @@ namespace vialmix {
 class Canvas;
 class Text;
 
-/// A label that shows the wallet `GameState::coin`, and counts up or down to it on request. A change
-/// for which no count was asked shows at once.
+/// A label that shows the wallet `GameState::coin`, and counts up or down to it on request. A
+/// change for which no count was asked shows at once.
 class CoinCountTool : public Behaviour {
 public:
     /// The shown label that was enabled last.

@@ -37,9 +37,8 @@ void CoinHandler::addCoin(const Sequence& burst, float start, Vec2 fromPos, Vec2
         .setScale(0)
         .setWorldPosition(fromPos);
     const Vec2 scatter{chance().real(-kScatter, kScatter), chance().real(-kScatter, kScatter)};
-    const Tween shrink = scaleTo(coin, 0.0f, scaleChangeTime)
-                             .ease(Ease::InBack)
-                             .onComplete(&coin, &Node::destroy);
+    const Tween shrink =
+        scaleTo(coin, 0.0f, scaleChangeTime).ease(Ease::InBack).onComplete(&coin, &Node::destroy);
     burst.insert(start, moveBy(coin, scatter, scaleChangeTime))
         .insert(start, scaleTo(coin, 1.0f, scaleChangeTime).ease(Ease::OutBack))
         .insert(start + scaleChangeTime, moveWorldTo(coin, toPos, duration))

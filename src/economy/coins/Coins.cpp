@@ -39,9 +39,8 @@ CoinFlyCtr& addShower(Node& parent, std::string name, Vec2 start) {
 void addLastCoin(CoinFlyCtr& shower) {
     constexpr Vec2 kJump{0, 170};
     Node& root = shower.node();
-    auto& coin = theme::picture(root, kCoinPicture, {{0, 0}, kCoinSize * 1.4f})
-                     .node()
-                     .attach<CoinFlyItem>();
+    auto& coin =
+        theme::picture(root, kCoinPicture, {{0, 0}, kCoinSize * 1.4f}).node().attach<CoinFlyItem>();
     coin.oriP = shower.startObj;
     coin.endP_1 = &root.add("endP_1").setPosition(shower.startObj->position() + kJump);
     coin.endP_2 = shower.endObj;

@@ -67,7 +67,8 @@ class ConfettiCannon : public Behaviour {
 } // namespace
 
 std::vector<Node*> addCelebrations(Node& stage) {
-    return {&addCheer(stage, "win/flask"), &addJumpingDrop(stage), &addCheer(stage, "win/champion")};
+    return {&addCheer(stage, "win/flask"), &addJumpingDrop(stage),
+            &addCheer(stage, "win/champion")};
 }
 
 void addConfetti(Node& stage) {

@@ -36,7 +36,8 @@ void addMarks(Node& box, WinViewCtr& view, Placement place) {
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const auto [end, multiplier] = kMeterZones[i];
         const Phrase text = plainText("x" + std::to_string(multiplier));
-        Text& label = theme::label(box, text, {{0, 0}, {130, 80}}, 34.0f + multiplier * 1.6f, kWhite);
+        Text& label =
+            theme::label(box, text, {{0, 0}, {130, 80}}, 34.0f + multiplier * 1.6f, kWhite);
         place(label.setOutline(palette::kNight, 5).node(), (start + end) / 2, -2);
         *labels[i] = &label;
         start = end;

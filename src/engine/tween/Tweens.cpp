@@ -105,11 +105,13 @@ Tween moveBy(Handle<Node> node, Vec2 offset, float seconds) {
 }
 
 Tween moveAlong(Handle<Node> node, std::vector<Vec2> points, float seconds) {
-    return tweenPath(node, &Node::worldPosition, &Node::setWorldPosition, std::move(points), seconds);
+    return tweenPath(node, &Node::worldPosition, &Node::setWorldPosition, std::move(points),
+                     seconds);
 }
 
 Tween moveLocalAlong(Handle<Node> node, std::vector<Vec2> points, float seconds) {
-    return tweenPath(node, &Node::localPosition, &Node::setLocalPosition, std::move(points), seconds);
+    return tweenPath(node, &Node::localPosition, &Node::setLocalPosition, std::move(points),
+                     seconds);
 }
 
 Tween scaleTo(Handle<Node> node, float scale, float seconds) {
