@@ -7,6 +7,7 @@
 #include "economy/boosts/BoostBuyView.h"
 #include "economy/coins/Coins.h"
 #include "economy/win/WinView.h"
+#include "economy/shop/ShopView.h"
 #include "pipes/PipeGame.h"
 #include "ui/forms/FormStack.h"
 #include "ui/switching/SceneSwitch.h"
@@ -23,6 +24,7 @@ void addSharedFeatures(PlayScene& scene) {
     addToasts(scene);
     addBoosterViews(scene);
     addBoostBuyView(scene);
+    addSkinShop(scene);
     addNetView(scene);
     addSceneSwitch(scene);
 }
