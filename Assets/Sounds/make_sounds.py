@@ -171,6 +171,11 @@ def ball_down():
     return mix((0, 1, tap), (0.085, 0.2, tap))
 
 
+def ball_land():
+    return mix((0, 1, strike(GLASS, pitch("C7"), 0.09, 0.001)),
+               (0, 0.7, strike(WOOD, 520, 0.05, 0.001)))
+
+
 def bottle_full():
     cork = bubble(260, 0.09, 1.2)
     return room(mix((0, 1.2, cork), (0.08, 0.6, tune(chime, "G5 C6 G6", 0.075))))
@@ -251,6 +256,7 @@ SOUNDS = {
     "spin": (spin, 0.45),
     "ball_up": (ball_up, 0.3),
     "ball_down": (ball_down, 0.38),
+    "ball_land": (ball_land, 0.25),
     "bottle_full": (bottle_full, 0.45),
 }
 

@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "ballsort/BallGame.h"
 #include "challenges/tutorial/Tutorials.h"
 #include "core/services/Services.h"
 #include "core/skins/SpriteAtlasManager.h"
@@ -47,6 +48,7 @@ void buildBallScene(Node& root) {
     addSceneServices(root);
     PlayScene scene = PlayScene::build(root, false);
     addTutorials(scene, scene.services.attach<GuideCtr>(), GameKind::Balls);
+    addBallGame(scene);
     addSharedFeatures(scene);
 }
 

@@ -1,0 +1,98 @@
+#include "ballsort/BallGame.h"
+
+#include "ballsort/GameManager.h"
+#include "ballsort/board/BallBoard.h"
+#include "ballsort/board/BoardView.h"
+#include "ballsort/bonus/BonusView.h"
+#include "ballsort/effects/BallIdleAct.h"
+#include "ballsort/effects/BallSkinActCtr.h"
+#include "ballsort/play/BallBoosters.h"
+#include "ballsort/play/BallFlights.h"
+#include "ballsort/play/BallReferee.h"
+#include "ballsort/play/BallTaps.h"
+#include "ballsort/replay/BallReplay.h"
+#include "ballsort/replay/TipActCtr.h"
+#include "ballsort/shared/DeadEndPoll.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "platform/Settings.h"
+#include "ui/game/GameEvents.h"
+#include "ui/game/PlayScene.h"
+#include "ui/hud/SolvingLvTxtCtr.h"
+#include "ui/theme/HudLayout.h"
+#include "ui/theme/Theme.h"
+#include "ui/views/GameSenceViewCtr.h"
+
+namespace vialmix {
+namespace {
+
+constexpr float kDeadEndInterval = 2;
+
+Node& addTitle(Node& parent, const Phrase& phrase) {
+    return theme::sceneLabel(parent, phrase, hud::kLevelCaption).node().setActive(false);
+}
+
+void addHud(GameManager& game, PlayScene& scene) {
+    game.hud = BottleHud::build(scene, true);
+    game.bonusTitle = &addTitle(*game.hud.root, viewText("bonus_level"));
+    game.battleTitle = &addTitle(*game.hud.root, viewText("battle_caption"));
+
+    Button& resign =
+        theme::iconButton(*game.hud.tools, "RenShu", "icons/flag", hud::kHint, theme::Tone::Red);
+    resign.clicked.connect(&game, [] { gameEvents().battleResigned.emit(); });
+    game.resignButton = &resign.node().setActive(false);
+    game.bonus = &addBonusView(scene.hud);
+}
+
+void addPlayers(GameManager& game) {
+    Node& node = game.node();
+    game.taps = &node.attach<BallTaps>(game);
+    game.flights = &node.attach<BallFlights>(*game.board);
+    game.flights->downBtnMask = game.hud.downBtnMask;
+    game.boosters = &node.attach<BallBoosters>(game);
+    game.referee = &node.attach<BallReferee>(game);
+    game.referee->poll = &node.attach<DeadEndPoll>(kDeadEndInterval);
+}
+
+void addReplay(GameManager& game, Node& hud) {
+    BallReplay& replay = game.node().attach<BallReplay>(game);
+    replay.driver = &game.node().attach<TipActCtr>(game);
+    replay.tipActMask = &theme::blocker(hud, "tipActMask").setActive(false);
+    replay.bar = ReplayBar::build(hud);
+    Text& caption = theme::sceneLabel(*replay.bar.root, {}, hud::kLevelCaption);
+    caption.node().attach<SolvingLvTxtCtr>(*game.hud.lvTxt);
+    game.replay = &replay;
+}
+
+void connectButtons(GameManager& game) {
+    for (const Bottle* bottle : game.board->bottles) {
+        bottle->node().get<Button>()->clicked.connect(
+            &game, [&game, bottle] { game.taps->ClickBottle(bottle->index); });
+    }
+    game.hud.restart->clicked.connect(&game, &GameManager::Restart);
+    game.hud.undo->clicked.connect(&game, [&game] { game.boosters->Undo(false); });
+    game.hud.addBottle->clicked.connect(game.boosters, &BallBoosters::AdToAddBottle);
+    game.hud.answer->clicked.connect(game.replay, &BallReplay::AdToTip);
+}
+
+void addSkinActs(GameManager& game, GameSenceViewCtr& views) {
+    game.node().attach<BallSkinActCtr>();
+    views.ballSkinTurn.connect(&game.node().attach<BallIdleAct>(*game.board),
+                               &BallIdleAct::playNext);
+}
+
+} // namespace
+
+void addBallGame(PlayScene& scene) {
+    GameManager& game = scene.board.add("GameManager").attach<GameManager>();
+    game.isCoin = settings().flag("bonus_levels");
+    game.board = &addBallBoard(scene.board);
+    addHud(game, scene);
+    addPlayers(game);
+    addReplay(game, scene.hud);
+    connectButtons(game);
+    addSkinActs(game, scene.views);
+    scene.views.levelStartHookWanted.connect(&game, &GameManager::FirstSetBall_IE);
+}
+
+} // namespace vialmix

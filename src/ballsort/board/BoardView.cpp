@@ -1,0 +1,134 @@
+#include "ballsort/board/BoardView.h"
+
+#include "ballsort/board/BallBoard.h"
+#include "ballsort/effects/FullDecoration.h"
+#include "core/audio/AudioSource.h"
+#include "core/skins/SkinItem.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Particles.h"
+#include "ui/motion/Shake.h"
+#include "ui/theme/Palette.h"
+
+namespace vialmix {
+namespace {
+
+/// The rows' heights count from here.
+constexpr Vec2 kBoardOrigin{0, -276};
+constexpr float kSecondRowY = -140;
+
+// A bottle's own measures, from the middle of its picture.
+constexpr Vec2 kGlassSize{180, 540};
+/// At the smallest scale this is still as wide as a finger.
+constexpr Vec2 kTapSize{188, 600};
+constexpr float kBottomBallY = -184;
+constexpr float kBallPitch = 108;
+constexpr float kLiftedY = 322;
+constexpr float kMouthY = 262;
+
+constexpr Vec2 kBallSize{96, 96};
+
+ParticleStyle landingBurst(int colour) {
+    return {.sprites = {Sprite("ui/circle")},
+            .colors = {mix(palette::gameColor(colour + 1), kWhite, 0.45f), kWhite},
+            .burst = 7,
+            .life = {0.22f, 0.38f},
+            .size = {7, 13},
+            .speed = {150, 280},
+            .direction = {0, 180},
+            .gravity = 900,
+            .endScale = 0.3f};
+}
+
+ParticleStyle completionBurst() {
+    return {.sprites = {Sprite("ui/confetti"), Sprite("ui/sparkle"), Sprite("ui/streamer")},
+            .colors = {palette::kGameColors.begin(), palette::kGameColors.end() - 2},
+            .burst = 34,
+            .life = {0.7f, 1.15f},
+            .size = {18, 34},
+            .speed = {420, 1000},
+            .direction = {58, 122},
+            .spin = {-420, 420},
+            .gravity = 1500,
+            .drag = 1.6f};
+}
+
+Image& addLayer(Node& parent, std::string name, Vec2 size) {
+    return parent.add(std::move(name)).setSize(size).attach<Image>();
+}
+
+Ball& addBall(Node& parent, Node& lowerLayers, int index) {
+    Node& node = parent.add("Ball" + std::to_string(index)).setSize(kBallSize).setActive(false);
+    Ball& ball = node.attach<Ball>(index);
+
+    const Vec2 lowerSize = kBallSize / Ball::kLowerLayerScale;
+    ball.img_bottom = &addLayer(lowerLayers, "img_bottom", lowerSize);
+    ball.img_bottom->node().setActive(false);
+    ball.img_wh = &addLayer(ball.img_bottom->node(), "img_wh", lowerSize);
+    ball.img_wh->setSprite(Sprite(skinPictures::kHiddenBall));
+    ball.img_bottom_withtop = &addLayer(node, "img_bottom_withtop", kBallSize);
+    ball.img_top = &addLayer(node, "img_top", kBallSize);
+
+    Node& foot = node.add("particle_down").setPosition({0, -kBallSize.y * 0.42f});
+    ball.particle_down =
+        &foot.setSize({kBallSize.x / 2, 0}).attach<Particles>(landingBurst(ball.type()));
+    ball.sound_downOver = &node.attach<AudioSource>("ball_land");
+    return ball;
+}
+
+Node& addSkinnedPicture(Node& parent, std::string name, SkinType type) {
+    Node& picture = addLayer(parent, std::move(name), kGlassSize).node();
+    picture.attach<SkinItem>(type);
+    return picture;
+}
+
+Bottle& addBottle(Node& node, Node& fullActParent, int place) {
+    Bottle& bottle = node.attach<Bottle>(place);
+    node.attach<Button>().markAsContainer();
+    bottle.highLightObj =
+        &addSkinnedPicture(node, "highLightObj", SkinType::bottleLight).setActive(false);
+    Shake& shake = addSkinnedPicture(node, "glass", SkinType::bottle).attach<Shake>();
+    shake.shakeRate.y = 0;
+    shake.shakeTime = 0.25f;
+    shake.shakeDertaTime = 0.03f;
+
+    bottle.mask = &node.add("mask").stretch();
+    bottle.mask->attach<Button>().markAsContainer().clicked.connect(&shake, &Shake::ShakeAct);
+
+    float y = kBottomBallY;
+    for (Node*& point : bottle.points_ball) {
+        point = &node.add("point").setPosition({0, y});
+        y += kBallPitch;
+    }
+    bottle.point_up = &node.add("point_up").setPosition({0, kLiftedY});
+    bottle.fullActs =
+        &node.add("fullActs").setPosition({0, kMouthY}).attach<Particles>(completionBurst());
+    bottle.fullAct_new = [](Node& decoration) { buildFullDecoration(decoration, kMouthY); };
+    bottle.fullActParent = &fullActParent;
+    return bottle;
+}
+
+} // namespace
+
+BallBoard& addBallBoard(Node& parent) {
+    Node& node = parent.add("bottlesObj_four").setPosition(kBoardOrigin);
+    BallBoard& board = node.attach<BallBoard>();
+    board.group = &node.attach<CanvasGroup>();
+
+    // Balls and lids lie behind the glass; only a ball that is outside comes in front of it.
+    Node& lowerLayers = node.add("AllLmBottomParent");
+    Node& fullActParent = node.add("fullActParent");
+    board.places.build(node, kTapSize, kSecondRowY);
+    Node& balls = node.add("AllBalls");
+
+    for (int place = 0; place < kMaxTubes; ++place) {
+        board.bottles[place] = &addBottle(board.places.node(place), fullActParent, place);
+    }
+    for (int index = 0; index < std::ssize(board.AllBalls); ++index) {
+        board.AllBalls[index] = &addBall(balls, lowerLayers, index);
+    }
+    return board;
+}
+
+} // namespace vialmix

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace vialmix {
+
+class GameManager;
+
+/// Undo, the extra bottle and the skip. Each is paid from its stock, or else by an ad.
+class BallBoosters final : public Behaviour {
+public:
+    /// What every level start and every undo ad set the stock to.
+    static constexpr int kFreeUndos = 5;
+
+    explicit BallBoosters(GameManager& game) : game_(game) {}
+
+    /// With `isTest` the undo is free.
+    void Undo(bool isTest);
+
+    void AdToAddBottle();
+    void AddBottle();
+    /// The tutorial's bottle, which leaves the level's own extra bottle on offer.
+    void AddBottle_Guide4();
+
+    void AdToPass();
+    void PassCallBack();
+
+private:
+    void InvokePass();
+    void InvokePass_ClosePassView();
+
+    GameManager& game_;
+};
+
+} // namespace vialmix

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "ballsort/shared/MoveChannels.h"
+#include "engine/tween/Tween.h"
+
+namespace vialmix {
+
+class Ball;
+class BallBoard;
+class Bottle;
+
+/// Flies the balls of a move, one after the other: up, across and down.
+class BallFlights final : public MoveChannels {
+public:
+    explicit BallFlights(BallBoard& board) : board_(board) {}
+
+    /// Brings every flight to its end now, with all that a landing causes.
+    void landAll();
+    /// Forgets every flight, for a board that is about to be built anew.
+    void abandonAll();
+
+private:
+    /// One ball's way; times are seconds.
+    struct Flight {
+        float wait;
+        /// False for a ball that is already lifted.
+        bool rises;
+        bool isFirst;
+        Vec2 originMouth;
+        Vec2 targetMouth;
+        Vec2 restPosition;
+    };
+
+    void play(int channel, const MoveSave& move, bool isUndo) override;
+    /// Returns the seconds until it lands.
+    static float fly(Ball& ball, const Flight& flight);
+    void finish(int channel, Bottle& target);
+
+    BallBoard& board_;
+    /// For each move, a timer that ends when its last ball has landed.
+    std::vector<Tween> runs_;
+};
+
+} // namespace vialmix

@@ -1,0 +1,111 @@
+#include "ballsort/replay/BallReplay.h"
+
+#include "ballsort/GameManager.h"
+#include "ballsort/replay/TipActCtr.h"
+#include "core/services/ads/ADManager.h"
+#include "core/state/GameState.h"
+#include "engine/scene/Engine.h"
+#include "engine/widgets/Button.h"
+#include "ui/game/PaidAnswers.h"
+#include "ui/views/AllViewTool.h"
+#include "ui/views/GameSenceViewCtr.h"
+
+namespace vialmix {
+namespace {
+
+constexpr float kEndViewDelay = 1.5f;
+constexpr float kHandBackDelay = 1.2f;
+
+} // namespace
+
+void BallReplay::onWake() {
+    bar.tipActZt->clicked.connect(this, &BallReplay::ZtTipAct);
+    bar.tipActPlay->clicked.connect(this, &BallReplay::ZtTipAct);
+    bar.stop->clicked.connect(this, &BallReplay::StopTipAct);
+    driver->stepStarted.connect(
+        this, [this](int step) { bar.showProgress(step, game_.level.stepCount()); });
+}
+
+void BallReplay::AdToTip() {
+    if (!game_.level.offersReplay()) {
+        GameSenceViewCtr::instance->LockBtn(kNoHint);
+    } else if (isAnswerPaid()) {
+        StartTipAct();
+    } else if (GameState::tipHint.GetValue() > 0) {
+        GameState::tipHint.ChangeValue(-1);
+        StartTipAct();
+    } else {
+        requestRewardedAd(AdType::GameViewTip);
+    }
+}
+
+void BallReplay::StartTipAct() {
+    if (game_.level.offersReplay()) {
+        markAnswerPaid();
+        game_.Play({.isRestart = true, .isTipAct = true});
+    }
+}
+
+void BallReplay::levelStarted() {
+    if (isShowing()) {
+        halt();
+    }
+    cancelAllInvokes();
+    const bool replays = game_.isTipActing;
+    game_.hud.root->setActive(!replays);
+    tipActMask->setActive(replays);
+    bar.root->setActive(replays);
+    bar.showProgress(0, game_.level.stepCount());
+    if (replays) {
+        driver->TipAct();
+    }
+}
+
+void BallReplay::ZtTipAct() {
+    const bool pauses = engine().timeScale() != 0;
+    engine().setTimeScale(pauses ? 0 : 1);
+    bar.showPaused(pauses);
+}
+
+void BallReplay::halt() {
+    driver->StopTipAct();
+    engine().setTimeScale(1);
+    bar.showPaused(false);
+}
+
+void BallReplay::StopTipAct() {
+    halt();
+    AllViewTool::open(GameSenceViewCtr::instance->tipActPassView);
+}
+
+void BallReplay::solved() {
+    game_.isTipActing = false;
+    // The last move may land after the stop button, when the end view is already up.
+    if (!driver->stop) {
+        game_.hud.mask->setActive(true);
+        invoke("InvokeShowTipActPassView", kEndViewDelay, &BallReplay::InvokeShowTipActPassView);
+    }
+}
+
+void BallReplay::InvokeShowTipActPassView() {
+    game_.hud.mask->setActive(false);
+    StopTipAct();
+}
+
+void BallReplay::PassTipAct() {
+    if (!isShowing() || isInvoking("InvokePassTip")) {
+        return;
+    }
+    halt();
+    game_.hud.mask->setActive(true);
+    if (Node* toast = GameSenceViewCtr::instance->tipPassToast) {
+        toast->setActive(true);
+    }
+    invoke("InvokePassTip", kHandBackDelay, &BallReplay::InvokePassTip);
+}
+
+void BallReplay::InvokePassTip() {
+    game_.Play({.isRestart = true, .isTipActOver = true});
+}
+
+} // namespace vialmix

@@ -1,0 +1,87 @@
+#include "ballsort/shared/BottleHud.h"
+
+#include "challenges/tutorial/GuideCtr.h"
+#include "core/localisation/LanguageText.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/TapArea.h"
+#include "engine/widgets/Text.h"
+#include "ui/game/PlayScene.h"
+#include "ui/hud/BoostTxtTool.h"
+#include "ui/theme/HudLayout.h"
+#include "ui/theme/Theme.h"
+#include "ui/views/GameSenceViewCtr.h"
+#include "ui/views/SkipBtnActCtr.h"
+
+namespace vialmix {
+namespace {
+
+constexpr Slot kToolCover{{0, hud::kToolRowY}, {1080, 240}, Anchor::Bottom};
+constexpr Vec2 kSpentIconSize{96, 96};
+constexpr float kSpentAlpha = 0.55f;
+
+void addTopRow(BottleHud& parts, GameSenceViewCtr& views) {
+    theme::iconButton(*parts.root, "OpenSettingView", "icons/settings", hud::kSettings)
+        .clicked.connect(&views, &GameSenceViewCtr::OpenSettingView);
+    parts.restart = &theme::iconButton(*parts.root, "Restart", "icons/restart", hud::kRestart);
+    parts.lvTxt = &theme::sceneLabel(*parts.root, {}, hud::kLevelCaption);
+    bindLevelCaption(*parts.lvTxt);
+}
+
+Node& addSpentMarker(Node& parent, const Slot& slot) {
+    Node& marker = theme::box(parent, "unableAddBottle", slot).setActive(false);
+    const Color faint = kWhite.withAlpha(kSpentAlpha);
+    theme::plate(marker, "ui/button_grey", {{0, 0}, slot.size}, faint);
+    theme::picture(marker, "icons/add_tube", {{0, 6}, kSpentIconSize}, faint);
+    return marker;
+}
+
+void addTools(BottleHud& parts, bool withAnswer) {
+    Node& tools = *parts.tools;
+    // Two tools stand around the middle, as three do.
+    const auto centred = [withAnswer](Slot slot) {
+        slot.position.x += withAnswer ? 0 : hud::kHint.position.x / 2;
+        return slot;
+    };
+    parts.undo = &addBoostButton(tools, "Undo", "icons/undo", centred(hud::kUndo), BoostType::undo);
+    parts.addBottle = &addBoostButton(tools, "AdToAddBottle", "icons/add_tube",
+                                      centred(hud::kAddTube), BoostType::add);
+    parts.unableAddBottle = &addSpentMarker(tools, centred(hud::kAddTube));
+    if (withAnswer) {
+        parts.answer = &addBoostButton(tools, "AdToTip", "icons/hint", hud::kHint, BoostType::tip);
+    }
+}
+
+} // namespace
+
+BottleHud BottleHud::build(PlayScene& scene, bool withAnswer) {
+    BottleHud parts;
+    parts.root = &theme::sheet(scene.hud, "BottleHud");
+    addTopRow(parts, scene.views);
+    parts.tools = &theme::sheet(*parts.root, "tools");
+    addTools(parts, withAnswer);
+    parts.skipBtnObj = scene.views.passBtn = &addSkipButton(*parts.root);
+    if (auto* guide = scene.services.getInChildren<GuideCtr>()) {
+        guide->guideHideObjs.push_back({parts.tools});
+    }
+
+    parts.downBtnMask = &theme::box(*parts.root, "downBtnMask", kToolCover).setActive(false);
+    parts.downBtnMask->attach<TapArea>();
+    parts.mask = &theme::blocker(scene.blockers, "mask").setActive(false);
+    return parts;
+}
+
+void BottleHud::offerExtraBottle(bool offered) const {
+    addBottle->node().setActive(offered);
+    unableAddBottle->setActive(!offered);
+}
+
+void BottleHud::refreshCaption() const {
+    lvTxt->node().get<LanguageText>()->LanguageCtr_changeEvent();
+}
+
+Node* BottleHud::buttonOf(Tool tool) const {
+    const Button* button = tool == Tool::Undo ? undo : tool == Tool::Answer ? answer : addBottle;
+    return button ? &button->node() : nullptr;
+}
+
+} // namespace vialmix
