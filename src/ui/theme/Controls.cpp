@@ -9,7 +9,14 @@
 namespace vialmix::theme {
 namespace {
 
-/// A raised card with an icon and words, which leave `rightRoom` free for what the row offers.
+void styleOption(Node& entry, const std::string& option, bool chosen) {
+    setPlate(entry.attach<Image>(), chosen ? "ui/card_selected" : "ui/card_raised");
+    body(entry, plainText(option), {}).node().stretch({28, 12});
+    makeButton(entry);
+}
+
+} // namespace
+
 Button& listRow(Node& parent, std::string name, const std::string& icon, const Phrase& phrase,
                 const Slot& slot, float rightRoom) {
     constexpr float kLeftRoom = 136;
@@ -20,14 +27,6 @@ Button& listRow(Node& parent, std::string name, const std::string& icon, const P
     body(row, phrase, words).setAlign(HAlign::Left);
     return makeButton(row);
 }
-
-void styleOption(Node& entry, const std::string& option, bool chosen) {
-    setPlate(entry.attach<Image>(), chosen ? "ui/card_selected" : "ui/card_raised");
-    body(entry, plainText(option), {}).node().stretch({28, 12});
-    makeButton(entry);
-}
-
-} // namespace
 
 void ToggleRow::show(bool isOn) const {
     on->setActive(isOn);

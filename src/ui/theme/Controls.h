@@ -16,6 +16,10 @@ class ScrollView;
 
 namespace vialmix::theme {
 
+/// A raised card with an icon and words, which leave `rightRoom` free for what the row offers.
+Button& listRow(Node& parent, std::string name, const std::string& icon, const Phrase& phrase,
+                const Slot& slot, float rightRoom);
+
 /// A row of a settings list. The whole row is the button; its owner shows the state.
 struct ToggleRow {
     Button* button = nullptr;

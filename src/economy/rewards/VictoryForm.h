@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/localisation/Phrase.h"
+#include "ui/forms/DOTweenUIForm.h"
+
+namespace vialmix {
+
+/// What the end screens share: fireworks over a dimmed board, a turning halo, and the coins of the
+/// win, which go to the forms' wallet.
+class VictoryForm : public DOTweenUIForm {
+public:
+    /// The middle of the halo, where the coins, the progress and the prize take turns.
+    static constexpr Vec2 kStageCentre{0, 110};
+
+    Canvas* darkCanvas = nullptr;
+    Node* Halo = nullptr;
+    /// The coins won, and their number.
+    Node* Coins = nullptr;
+    Text* CoinsText = nullptr;
+    /// The wallet, its icon and its number.
+    Node* CoinBar = nullptr;
+    Node* CoinBar_Coin = nullptr;
+    Text* CoinBar_Text = nullptr;
+    Text* Percentage = nullptr;
+
+    /// The progress before and after this win, from 0 to 1.
+    float prevPercent = 0;
+    float currentPercent = 0;
+    int coinsToAdd = 0;
+
+    /// Pays at once; the tween only counts the wallet's label up.
+    Tween CoinChange(int change);
+
+    /// An end screen is left by its buttons only.
+    void onBackKey() override {}
+
+protected:
+    /// Seconds into the timeline at which the progress appears, and for which it then fills.
+    static constexpr float kProgressTime = 2;
+    static constexpr float kFillDuration = 1;
+    static constexpr float kPopDuration = 0.5f;
+
+    /// Fades in, starts the fireworks, the sound and the halo, and resets the parts above.
+    void OnAnimationIn() override;
+    /// Stops the halo and the timeline.
+    void onDisable() override;
+
+    /// Draws and pays the coins of the win. Returns the timeline that shows this, to which the form
+    /// adds its own steps; the burst starts at the world point `burstFrom`.
+    Sequence payWinCoins(Vec2 burstFrom);
+    /// Counts `Percentage` from `prevPercent` to `currentPercent`.
+    Tween countPercentage();
+    /// Grows a part to its full size, with an overshoot.
+    static Tween popIn(Node& part, float duration = kPopDuration);
+
+private:
+    Tween HandleCoins();
+    void showPercentage(float share);
+
+    Tween haloTween;
+    Sequence timeline_;
+};
+
+/// Builds the parts that `VictoryForm` names on the form's node, under a golden heading. What is
+/// added afterwards lies over them.
+void addVictoryStage(VictoryForm& form, const Phrase& heading);
+
+} // namespace vialmix

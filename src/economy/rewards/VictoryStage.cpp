@@ -1,0 +1,57 @@
+#include "economy/rewards/VictoryForm.h"
+#include "engine/widgets/Canvas.h"
+#include "ui/effects/Curved.h"
+#include "ui/effects/UIColorGradient.h"
+#include "ui/theme/Theme.h"
+
+namespace vialmix {
+
+namespace {
+
+constexpr Vec2 kCentre = VictoryForm::kStageCentre;
+
+void addHeading(Node& parent, const Phrase& heading) {
+    Text& words = theme::lightLabel(parent, heading, {{0, 590}, {940, 170}}, theme::kHugeFont);
+    words.setWrap(false).setOutline(palette::kNight, 8);
+    words.node().attach<Curved>(Curve{{0, 0}, {0.5f, 44}, {1, 0}});
+    words.node().attach<UIColorGradient>(palette::kSunlight, palette::kGold);
+}
+
+Node& addHalo(Node& parent) {
+    Node& halo = theme::box(parent, "Halo", {kCentre});
+    theme::picture(halo, "ui/rays", {{0, 0}, Vec2(1040)}, palette::kGold.withAlpha(0.9f));
+    theme::picture(halo, "ui/glow", {{0, 0}, Vec2(760)}, palette::kSunlight.withAlpha(0.45f));
+    return halo;
+}
+
+void addCoinsWon(VictoryForm& form) {
+    form.Coins = &theme::box(form.node(), "Coins", {kCentre});
+    theme::picture(*form.Coins, "ui/coin_pile", {{0, 50}, Vec2(380)});
+    form.CoinsText = &theme::lightLabel(*form.Coins, {}, {{0, -200}, {400, 170}}, 140);
+    form.CoinsText->setOutline(palette::kNight, 8);
+}
+
+void addWallet(VictoryForm& form) {
+    // It covers the play screen's pill, which shows the other wallet.
+    form.CoinBar = &theme::plate(form.node(), "ui/rounded", hud::kCoinPill, palette::kNight).node();
+    const theme::Pill pill = theme::coinPill(*form.CoinBar, "CoinBar", {{0, 0}, hud::kCoinPill.size});
+    form.CoinBar_Coin = &pill.icon->node();
+    form.CoinBar_Text = pill.amount;
+}
+
+} // namespace
+
+void addVictoryStage(VictoryForm& form, const Phrase& heading) {
+    Node& node = form.node();
+    // Darker than behind a dialog, since no panel hides the board.
+    Image& shade = theme::backdrop(node).setAlpha(0.92f);
+    form.darkCanvas = &shade.node().attach<Canvas>();
+    form.Halo = &addHalo(node);
+    addHeading(node, heading);
+    addCoinsWon(form);
+    addWallet(form);
+    form.Percentage = &theme::lightLabel(node, {}, {kCentre - Vec2(0, 330), {420, 130}}, 96);
+    form.Percentage->setOutline(palette::kNight, 6);
+}
+
+} // namespace vialmix

@@ -1,0 +1,80 @@
+#include "ui/settingsform/SettingsForms.h"
+
+#include "ui/effects/UnderLine.h"
+#include "ui/forms/UIManager.h"
+#include "ui/settingsform/QuitConfirmUIForm.h"
+#include "ui/settingsform/SettingsUIForm.h"
+#include "ui/settingsform/SliderCtrl.h"
+#include "ui/theme/Theme.h"
+
+namespace vialmix {
+
+namespace {
+
+constexpr Slot kRow{{0, 0}, {780, 136}};
+constexpr Vec2 kTrackSize{224, 98};
+
+template <class Slider>
+void addSwitch(Node& list, std::string name, const std::string& icon, const Phrase& phrase) {
+    constexpr float kRoom = kTrackSize.x + 44;
+    Node& row = theme::listRow(list, std::move(name), icon, phrase, kRow, kRoom).node();
+    const Slot place{{-kRoom / 2, 4}, kTrackSize, Anchor::Right};
+    Node& track = theme::picture(row, "ui/slider_off", place).node();
+
+    auto& slider = row.attach<Slider>();
+    slider.Green = &theme::picture(track, "ui/slider_on", {{0, 0}, kTrackSize});
+    slider.Text = &theme::lightLabel(track, {}, {{0, 0}, {100, 70}}, 44).setWrap(false);
+    slider.Switch = &theme::picture(track, "ui/slider_knob", {{0, 0}, Vec2(kTrackSize.y)}).node();
+}
+
+Button& addPrivacyLink(Node& panel, Vec2 position) {
+    Node& link = theme::box(panel, "PrivacyPolicy", {position, {640, theme::kMinTapSize}});
+    theme::picture(link, "icons/privacy", {{-36, 0}, {48, 48}, Anchor::Left}, palette::kSoftInk);
+    Text& words = theme::caption(link, formText("privacy_policy"), {{0, 0}, {640, 60}});
+    Node& line = theme::box(link, "Line", {{0, -28}, {0, 3}});
+    line.attach<Image>().setColor(palette::kSoftInk);
+    words.setWrap(false).node().attach<UnderLine>(words, line);
+    return theme::makeButton(link);
+}
+
+UIForm& buildSettingsForm(Node& node) {
+    auto& form = node.attach<SettingsUIForm>();
+    const auto dialog = theme::dialog(node, formText("settings"), {theme::kDialogWidth, 1270}, "Back");
+    form.Back = dialog.close;
+
+    Node& list = theme::column(*dialog.panel, "Rows", {{0, 65}, {kRow.size.x, 900}}, 16);
+    addSwitch<SoundSliderCtrl>(list, "Sound", "icons/sound", formText("sound"));
+    addSwitch<VibrationSliderCtrl>(list, "Vibration", "icons/vibration", formText("vibration"));
+    form.Shop = &theme::menuRow(list, "Shop", "icons/shop", formText("shop"), kRow);
+    form.Language = &theme::menuRow(list, "Language", "icons/language", formText("language"), kRow);
+    form.Mail = &theme::menuRow(list, "Mail", "icons/mail", formText("feedback"), kRow);
+    form.Share = &theme::menuRow(list, "Share", "icons/share", formText("share"), kRow);
+
+    form.PrivacyPolicy = &addPrivacyLink(*dialog.panel, {18, -452});
+    form.Version = &theme::caption(*dialog.panel, {}, {{0, -548}, {400, 56}});
+    return form;
+}
+
+UIForm& buildQuitForm(Node& node) {
+    auto& form = node.attach<QuitConfirmUIForm>();
+    Node& panel = *theme::dialog(node, formText("quit_title"), {theme::kDialogWidth, 800}).panel;
+    theme::medallion(panel, "icons/quit", {0, 150});
+    theme::body(panel, formText("quit_question"), {{0, -70}, {780, 140}});
+    form.Cancel = &theme::textButton(panel, "Cancel", "icons/close", formText("cancel"),
+                                     {{-202, -250}, theme::kHalfButton}, theme::Tone::Pale);
+    form.Quit = &theme::textButton(panel, "Quit", "icons/quit", formText("quit"),
+                                   {{202, -250}, theme::kHalfButton}, theme::Tone::Red);
+    return form;
+}
+
+} // namespace
+
+void addSettingsForm(PlayScene& scene) {
+    scene.forms->addTemplate(SettingsUIForm::kId, buildSettingsForm);
+}
+
+void addQuitForm(PlayScene& scene) {
+    scene.forms->addTemplate(QuitConfirmUIForm::kId, buildQuitForm);
+}
+
+} // namespace vialmix
