@@ -11,6 +11,7 @@
 #include "economy/win/WinView.h"
 #include "pipes/PipeGame.h"
 #include "ui/forms/FormStack.h"
+#include "ui/settingsform/SettingsForms.h"
 #include "ui/switching/SceneSwitch.h"
 #include "ui/views/CommonViews.h"
 
@@ -39,6 +40,8 @@ void buildPipeScene(Node& root) {
     addFormStack(scene, root);
     addTutorials(scene, scene.services.attach<GuideCtr>(), GameKind::Pipes);
     addPipeGame(scene);
+    addSettingsForm(scene);
+    addQuitForm(scene);
     addSharedFeatures(scene);
 }
 

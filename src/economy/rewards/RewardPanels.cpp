@@ -45,7 +45,7 @@ RewardPanels& RewardPanels::add(Node& parent, Vec2 position) {
 
 void RewardPanels::payCoins(int count) {
     dataManager().UserData.Coins += count;
-    show(Reward_Coins, Sprite("rewards/coins"), times(count));
+    show(Reward_Coins, Sprite("ui/coin_pile"), times(count));
 }
 
 void RewardPanels::payTwoPipes() {

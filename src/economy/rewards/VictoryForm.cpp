@@ -27,9 +27,10 @@ constexpr float kWalletTime = 1.8f;
 
 Tween countUp(Text& label, int from, int to, float duration) {
     // Only the gain is tweened: a float cannot hold every total.
-    return tweenValue(&label, 0, static_cast<float>(to - from), duration, [&label, from](float gain) {
-        label.setText(std::to_string(from + static_cast<int>(gain)));
-    });
+    return tweenValue(&label, 0, static_cast<float>(to - from), duration,
+                      [&label, from](float gain) {
+                          label.setText(std::to_string(from + static_cast<int>(gain)));
+                      });
 }
 
 } // namespace

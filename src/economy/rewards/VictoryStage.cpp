@@ -26,7 +26,7 @@ Node& addHalo(Node& parent) {
 
 void addCoinsWon(VictoryForm& form) {
     form.Coins = &theme::box(form.node(), "Coins", {kCentre});
-    theme::picture(*form.Coins, "ui/coin_pile", {{0, 50}, Vec2(380)});
+    theme::picture(*form.Coins, "ui/coin_pile", {{0, 50}, {400, 320}});
     form.CoinsText = &theme::lightLabel(*form.Coins, {}, {{0, -200}, {400, 170}}, 140);
     form.CoinsText->setOutline(palette::kNight, 8);
 }
@@ -34,7 +34,8 @@ void addCoinsWon(VictoryForm& form) {
 void addWallet(VictoryForm& form) {
     // It covers the play screen's pill, which shows the other wallet.
     form.CoinBar = &theme::plate(form.node(), "ui/rounded", hud::kCoinPill, palette::kNight).node();
-    const theme::Pill pill = theme::coinPill(*form.CoinBar, "CoinBar", {{0, 0}, hud::kCoinPill.size});
+    const theme::Pill pill =
+        theme::coinPill(*form.CoinBar, "CoinBar", {{0, 0}, hud::kCoinPill.size});
     form.CoinBar_Coin = &pill.icon->node();
     form.CoinBar_Text = pill.amount;
 }

@@ -28,18 +28,20 @@ void addSwitch(Node& list, std::string name, const std::string& icon, const Phra
 }
 
 Button& addPrivacyLink(Node& panel, Vec2 position) {
-    Node& link = theme::box(panel, "PrivacyPolicy", {position, {640, theme::kMinTapSize}});
+    Node& area = theme::box(panel, "PrivacyPolicy", {position, {640, theme::kMinTapSize}});
+    Node& link = area.add("Link");
     theme::picture(link, "icons/privacy", {{-36, 0}, {48, 48}, Anchor::Left}, palette::kSoftInk);
     Text& words = theme::caption(link, formText("privacy_policy"), {{0, 0}, {640, 60}});
     Node& line = theme::box(link, "Line", {{0, -28}, {0, 3}});
     line.attach<Image>().setColor(palette::kSoftInk);
     words.setWrap(false).node().attach<UnderLine>(words, line);
-    return theme::makeButton(link);
+    return theme::makeButton(area);
 }
 
 UIForm& buildSettingsForm(Node& node) {
     auto& form = node.attach<SettingsUIForm>();
-    const auto dialog = theme::dialog(node, formText("settings"), {theme::kDialogWidth, 1270}, "Back");
+    const auto dialog =
+        theme::dialog(node, formText("settings"), {theme::kDialogWidth, 1270}, "Back");
     form.Back = dialog.close;
 
     Node& list = theme::column(*dialog.panel, "Rows", {{0, 65}, {kRow.size.x, 900}}, 16);

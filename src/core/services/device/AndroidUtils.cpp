@@ -4,6 +4,7 @@
 #include "core/services/ads/ADManager_W.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
+#include "platform/Settings.h"
 
 namespace vialmix {
 namespace {
@@ -24,6 +25,10 @@ void AndroidUtils::NativeShare(const std::string& text) {
     const Phrase outcome =
         device().share(text) ? formText("share_copied") : formText("share_failed");
     platform().notify(outcome.text());
+}
+
+std::string AndroidUtils::storePage() {
+    return settings().text("store_prefix") + settings().text("app_id");
 }
 
 MySystemLanguage AndroidUtils::SystemLanguange() {

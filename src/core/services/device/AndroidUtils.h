@@ -12,6 +12,8 @@ struct AndroidUtils {
                          const std::string& content);
     /// On the desktop the text goes to the clipboard, and the player is told so.
     static void NativeShare(const std::string& text);
+    /// The address of the game's page in the store.
+    static std::string storePage();
     static MySystemLanguage SystemLanguange();
 };
 
