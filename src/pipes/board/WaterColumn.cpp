@@ -16,8 +16,10 @@ namespace {
 
 /// The depth of the water that runs over the lip.
 constexpr float kFlowDepth = 14;
+/// Below this height a draining run thins out more slowly, so that it lasts as long as its stream.
+constexpr float kFilmHeight = 60;
 /// Below this height the last water sinks from the lip, so that a bottle's shoulder empties too.
-constexpr float kDregsHeight = 12;
+constexpr float kDregsHeight = 22;
 constexpr float kNoWater = 0.01f;
 constexpr float kGleamHeight = 16;
 /// Emblems lie on the upright axis, which a tilted glass soon leaves.
@@ -54,15 +56,18 @@ void WaterColumn::onLayout() {
     surface->setPosition({0, height}).setScale({1, unstretch});
     for (Water* run : runs_) {
         run->showEmblems(std::max(0.0f, 1 - std::abs(angle) / kEmblemsGoneAngle));
-        run->showGleam(run == runs_.front() ? kGleamHeight * unstretch : 0);
+        run->showGleam(run == runs_.front() ? kGleamHeight * unstretch / run->node().scale().y : 0);
     }
 }
 
 float WaterColumn::stackRuns() {
     float height = 0;
     for (Water* run : runs_ | std::views::reverse) {
-        run->node().setPosition({0, height});
-        height += run->GetHeight();
+        const float own = run->GetHeight();
+        const bool isFilm = atLip_ && own > kNoWater && own < kFilmHeight;
+        const float swell = isFilm ? std::sqrt(kFilmHeight / own) : 1;
+        run->node().setPosition({0, height}).setScale({1, swell});
+        height += own * swell;
     }
     return height;
 }
@@ -82,7 +87,7 @@ float WaterColumn::stretchToLip(float angle, float height) const {
     const float tilt = glm::radians(std::abs(angle));
     const float lip =
         node().parent()->rect().height() * std::cos(tilt) + lipInset_ * std::sin(tilt);
-    const float dregs = std::min(1.0f, std::sqrt(height / kDregsHeight));
+    const float dregs = std::min(1.0f, height / kDregsHeight);
     return (lip + kFlowDepth) * dregs / height;
 }
 
