@@ -28,6 +28,11 @@ constexpr int kHudSortOrder = 1;
 constexpr int kMostDots = 3;
 constexpr float kCaptionOutline = 5;
 
+void showStock(Text& count, Node& adBadge, int stock) {
+    theme::ToolButton{.countBadge = count.node().parent(), .count = &count, .adBadge = &adBadge}
+        .showStock(stock);
+}
+
 } // namespace
 
 void GameUIForm::onWake() {
@@ -40,10 +45,10 @@ void GameUIForm::onWake() {
 
 void GameUIForm::bindButtons() {
     PipeBoosters* boosters = game_.boosters;
-    Undo.button->clicked.connect(boosters, &PipeBoosters::OnUndoButtonDown);
-    AddPipe.button->clicked.connect(boosters, &PipeBoosters::OnAddPipeButtonDown);
+    Undo->clicked.connect(boosters, &PipeBoosters::OnUndoButtonDown);
+    AddPipe->clicked.connect(boosters, &PipeBoosters::OnAddPipeButtonDown);
     CantAddPipe->clicked.connect(boosters, &PipeBoosters::OnAddPipeButtonDown);
-    ShowAnswer.button->clicked.connect(boosters, &PipeBoosters::OnShowAnswerButtonDown);
+    ShowAnswer->clicked.connect(boosters, &PipeBoosters::OnShowAnswerButtonDown);
     Lose_Battle->clicked.connect(this, &GameUIForm::OnLoseBattleClick);
     Restart->clicked.connect(this, &GameUIForm::OnRestartClick);
     Setting->clicked.connect(this, &GameUIForm::OnSettingClick);
@@ -99,13 +104,13 @@ void GameUIForm::BattleGame(bool isBattle) {
 }
 
 void GameUIForm::SetTools(bool on) {
-    for (Button* button : {Undo.button, AddPipe.button, ShowAnswer.button, Restart}) {
+    for (Button* button : {Undo, AddPipe, ShowAnswer, Restart}) {
         button->node().setActive(on);
     }
 }
 
 void GameUIForm::SetAllButtons(bool on) {
-    for (Button* button : {Undo.button, AddPipe.button, ShowAnswer.button, Setting}) {
+    for (Button* button : {Undo, AddPipe, ShowAnswer, Setting}) {
         button->setInteractable(on);
     }
 }
@@ -122,23 +127,23 @@ void GameUIForm::refreshLevelText() {
 
 Node& GameUIForm::toolNode(Tool tool) const {
     if (tool == Tool::Undo) {
-        return Undo.button->node();
+        return Undo->node();
     }
-    return (tool == Tool::AddContainer ? AddPipe : ShowAnswer).button->node();
+    return (tool == Tool::AddContainer ? AddPipe : ShowAnswer)->node();
 }
 
 void GameUIForm::ToolsHandler() {
     UpdateUndoCount();
     UpdateAddPipeCount();
-    ShowAnswer.showStock(GameState::tipHint.GetValue());
+    showStock(*answerCount, *answerAdBadge, GameState::tipHint.GetValue());
 }
 
 void GameUIForm::UpdateUndoCount() {
-    Undo.showStock(dataManager().UserData.Undo);
+    showStock(*UndoCount, *UndoAD, dataManager().UserData.Undo);
 }
 
 void GameUIForm::UpdateAddPipeCount() {
-    AddPipe.showStock(dataManager().UserData.AddPipe());
+    showStock(*AddPipeCount, *AddPipeAD, dataManager().UserData.AddPipe());
 }
 
 void GameUIForm::ShowAnswerPage() {

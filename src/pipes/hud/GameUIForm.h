@@ -3,12 +3,13 @@
 #include "pipes/GameMode.h"
 #include "ui/forms/DOTweenUIForm.h"
 #include "ui/game/Game.h"
-#include "ui/theme/Buttons.h"
 
 namespace vialmix {
 
+class Button;
 class GameManager_W;
 class PlaybackBar;
+class Text;
 
 /// The pipe game's HUD, the bottom form of the stack. It has a normal and a daily layout, and over
 /// either the look of a playback. It starts the scene's first level.
@@ -40,9 +41,16 @@ public:
 
     // The tools.
     Node* Btn_Bottom = nullptr;
-    theme::ToolButton Undo;
-    theme::ToolButton AddPipe;
-    theme::ToolButton ShowAnswer;
+    Button* Undo = nullptr;
+    Button* AddPipe = nullptr;
+    Button* ShowAnswer = nullptr;
+    /// Each tool shows its count, or its ad badge when none is left.
+    Text* UndoCount = nullptr;
+    Text* AddPipeCount = nullptr;
+    Text* answerCount = nullptr;
+    Node* UndoAD = nullptr;
+    Node* AddPipeAD = nullptr;
+    Node* answerAdBadge = nullptr;
     /// Holds the answer's two badges, and shows while the answer has a price.
     Node* ShowAnswerAD = nullptr;
     /// Stands in for `AddPipe` once the level's pipe has been added.

@@ -48,19 +48,30 @@ void addLimits(GameUIForm& form, Node& top) {
 }
 
 void addAnswerTool(GameUIForm& form, Node& bar) {
-    form.ShowAnswer = theme::toolButton(bar, "ShowAnswer", "icons/hint", hud::kHint);
-    form.ShowAnswerAD = &theme::sheet(form.ShowAnswer.button->node(), "ShowAnswerAD");
-    form.ShowAnswer.countBadge->setParent(*form.ShowAnswerAD);
-    form.ShowAnswer.adBadge->setParent(*form.ShowAnswerAD);
+    const auto tool = theme::toolButton(bar, "ShowAnswer", "icons/hint", hud::kHint);
+    form.ShowAnswer = tool.button;
+    form.answerCount = tool.count;
+    form.answerAdBadge = tool.adBadge;
+    form.ShowAnswerAD = &theme::sheet(tool.button->node(), "ShowAnswerAD");
+    tool.countBadge->setParent(*form.ShowAnswerAD);
+    tool.adBadge->setParent(*form.ShowAnswerAD);
     form.node().attach<BtnTipCtr>().TipBtnObj = form.ShowAnswerAD;
 }
 
 void addTools(GameUIForm& form, Node& bar) {
-    form.Undo = theme::toolButton(bar, "Undo", "icons/undo", hud::kUndo);
-    form.AddPipe = theme::toolButton(bar, "AddPipe", "icons/add_tube", hud::kAddTube);
+    const auto undo = theme::toolButton(bar, "Undo", "icons/undo", hud::kUndo);
+    form.Undo = undo.button;
+    form.UndoCount = undo.count;
+    form.UndoAD = undo.adBadge;
+
+    const auto addPipe = theme::toolButton(bar, "AddPipe", "icons/add_tube", hud::kAddTube);
+    form.AddPipe = addPipe.button;
+    form.AddPipeCount = addPipe.count;
+    form.AddPipeAD = addPipe.adBadge;
     form.CantAddPipe =
         &theme::iconButton(bar, "CantAddPipe", "icons/add_tube", hud::kAddTube, theme::Tone::Grey);
     form.CantAddPipe->node().setActive(false);
+
     addAnswerTool(form, bar);
     form.Lose_Battle =
         &theme::iconButton(bar, "Lose_Battle", "icons/flag", hud::kHint, theme::Tone::Red);

@@ -16,6 +16,8 @@ namespace {
 constexpr int kTapLesson = 1;
 constexpr int kColourLesson = 2;
 constexpr int kToolLesson = 4;
+/// High on the glass, so that the hand leaves the water in sight.
+constexpr Vec2 kFingertip{10, 150};
 
 } // namespace
 
@@ -63,7 +65,7 @@ bool PipeGuide::isFirstLesson() const {
 void PipeGuide::pointAt(int pipeId) {
     if (const Node* tapArea = game_.containerNode(pipeId)) {
         Node& hand = *GameUIForm::instance->ClickAnim;
-        hand.setWorldPosition(tapArea->worldPosition()).setActive(true);
+        hand.setWorldPosition(tapArea->toWorld(kFingertip)).setActive(true);
     }
 }
 
