@@ -1,5 +1,3 @@
-#include "pipes/play/DailyLimits.h"
-
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -7,6 +5,7 @@
 #include "core/state/GameState.h"
 #include "engine/scene/Node.h"
 #include "pipes/PipePlayer.h"
+#include "pipes/play/DailyLimits.h"
 #include "platform/Clock.h"
 #include "platform/SoundOut.h"
 #include "ui/forms/DOTweenUIForm.h"

@@ -49,8 +49,8 @@ void expectLipAtStream(const Pipe& source, const Pipe& target) {
 
     const Rect glass = source.node().worldBounds();
     EXPECT_TRUE(glass.min.x > -kCanvasSize.x / 2 && glass.max.x < kCanvasSize.x / 2);
-    EXPECT_LT(glass.max.y, kCanvasSize.y / 2 + hud::kFeatureRow.position.y -
-                               hud::kFeatureRow.size.y / 2);
+    EXPECT_LT(glass.max.y,
+              kCanvasSize.y / 2 + hud::kFeatureRow.position.y - hud::kFeatureRow.size.y / 2);
 }
 
 TEST(PourGeometry, TheLipMeetsTheStreamForEverySkinSideAndBoard) {

@@ -17,7 +17,7 @@
 namespace vialmix {
 namespace {
 
-constexpr Slot kDailyTitle{{0, -68}, {440, 70}, Anchor::Top};
+constexpr Slot kDailyTitle{{0, -68}, {400, 70}, Anchor::Top};
 constexpr Slot kDailyDate{{0, -130}, {440, 60}, Anchor::Top};
 constexpr Slot kMovePill{{-230, -240}, {380, 88}, Anchor::Top};
 constexpr Slot kTimePill{{230, -240}, {380, 88}, Anchor::Top};
