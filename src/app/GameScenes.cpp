@@ -12,6 +12,7 @@
 #include "pipes/PipeGame.h"
 #include "ui/forms/FormStack.h"
 #include "ui/settingsform/SettingsForms.h"
+#include "ui/settings/SettingViews.h"
 #include "ui/switching/SceneSwitch.h"
 #include "ui/views/CommonViews.h"
 
@@ -23,6 +24,7 @@ namespace {
 void addSharedFeatures(PlayScene& scene) {
     addCoins(scene);
     addWinViews(scene);
+    addSettingViews(scene);
     addToasts(scene);
     addBoosterViews(scene);
     addBoostBuyView(scene);

@@ -19,7 +19,7 @@ constexpr const char* kCoinPicture = "ui/coin";
 constexpr Vec2 kCoinSize{96, 96};
 constexpr int kCoinsPerShower = 14;
 /// Where the win view shows its coin, and where the prize views show theirs.
-constexpr Vec2 kWinShowerStart{-110, 150};
+constexpr Vec2 kWinShowerStart{-130, 115};
 constexpr Vec2 kPrizeShowerStart{0, 60};
 
 CoinFlyCtr& addShower(Node& parent, std::string name, Vec2 start) {

@@ -22,7 +22,7 @@ enum class Meter { None, Straight, Curved };
 enum class GiftBar { No, Yes };
 
 /// The panel's top edge on the canvas, the same for every variant: the coin shower starts below it.
-constexpr float kPanelTop = 370;
+constexpr float kPanelTop = 320;
 constexpr float kPanelWidth = 880;
 
 /// Hands out the rows of a panel from the top, and lets the panel grow with them.
@@ -127,6 +127,8 @@ Node& addWinView(PlayScene& scene, std::string name, Meter meter, GiftBar giftBa
     Node& card = tool.node().add("card");
     tool.openActTran = &card;
 
+    // The shade keeps the level's captions from showing through the beams.
+    theme::plate(card, "ui/panel_shadow", {{0, kPanelTop + 130}, {1400, 560}});
     theme::rays(card, {0, kPanelTop + 60}, 1700);
     view.winActObjs = addCelebrations(card.add("stage").setPosition({0, kPanelTop + 40}));
     Node& panel = theme::panel(card, "Panel", {{0, kPanelTop}}).setPivot(Anchor::Top);
@@ -138,6 +140,8 @@ Node& addWinView(PlayScene& scene, std::string name, Meter meter, GiftBar giftBa
         addStraightMeter(rows.add("meter", 166), view);
     } else if (meter == Meter::Curved) {
         addCurvedMeter(rows.add("meter", 250), view);
+    } else {
+        rows.add("room for the seal", 44);
     }
     Node& claims = rows.add("claims", 340);
     view.claims = &claims.attach<CanvasGroup>();

@@ -167,7 +167,9 @@ void GameSenceViewCtr::AdToGetCoin() {
 
 void GameSenceViewCtr::InvokePlay() {
     Game::current()->unblockTaps();
-    AllViewTool::close(currentWinView());
+    for (Node* view : {winView_old, winView_ct_old, winView_new, winView_ct_new, winView_Bonus}) {
+        AllViewTool::close(view);
+    }
 }
 
 void GameSenceViewCtr::InvokePlay2() {
