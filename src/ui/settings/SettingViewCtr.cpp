@@ -30,14 +30,15 @@ bool flip(std::string_view key) {
 
 std::string describeDevice() {
     const PixelSize screen = device().screenSize();
-    return fmt::format("Please don't delete the important info below!\r\n"
-                       "System Vecsion:{}\r\n"
-                       "Model:{}\r\n"
-                       "Screen:{}x{}\r\n"
-                       "App Version:{}\r\n"
-                       "SelectLevel:{}\r\n",
-                       device().operatingSystem(), device().model(), screen.width, screen.height,
-                       settings().text("version"), GameState::chosenLevel());
+    return fmt::format(
+        "Please don't delete the important info below!\r\n"
+        "System Vecsion:{}\r\n"
+        "Model:{}\r\n"
+        "Screen:{}x{}\r\n"
+        "App Version:{}\r\n"
+        "SelectLevel:{}\r\n",
+        device().operatingSystem(), device().model(), screen.width, screen.height,
+        settings().text("version"), GameState::chosenLevel());
 }
 
 } // namespace
