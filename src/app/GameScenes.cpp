@@ -11,8 +11,8 @@
 #include "economy/win/WinView.h"
 #include "pipes/PipeGame.h"
 #include "ui/forms/FormStack.h"
-#include "ui/settingsform/SettingsForms.h"
 #include "ui/settings/SettingViews.h"
+#include "ui/settingsform/SettingsForms.h"
 #include "ui/switching/SceneSwitch.h"
 #include "ui/views/CommonViews.h"
 

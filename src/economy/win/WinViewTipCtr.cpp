@@ -2,6 +2,7 @@
 
 #include "core/localisation/LanguageRows.h"
 #include "core/state/GameState.h"
+#include "economy/shop/SkinOwnership.h"
 #include "engine/widgets/Text.h"
 
 namespace vialmix {
@@ -34,15 +35,6 @@ constexpr LanguageRow kTips[]{
     {"Italian", "Rimangono {0} monete per sbloccare una nuova skin"},
     {"Turkeish", "Yeni Görünümün kilidini açmak için {0} jeton kaldı"},
 };
-
-/// The price of the cheapest kind of skin that is still on sale; 0 when there is none.
-int nextSkinPrice() {
-    const auto owned = [](std::string_view key) { return plainStore().getInt(key, 0); };
-    if (owned("ball_key") < 7 || owned("bottle_key") < 5) {
-        return 300;
-    }
-    return owned("bg_key") < 5 ? 800 : 0;
-}
 
 } // namespace
 
