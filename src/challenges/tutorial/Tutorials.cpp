@@ -33,7 +33,7 @@ void addCaption(Node& parent, const char* key, const Slot& slot = kCaption) {
 /// A bobbing hand that points down at the position of the returned node.
 Node& addPointer(Node& parent, Vec2 position = {0, 0}) {
     Node& pointer = parent.add("pointer").setPosition(position);
-    theme::hand(pointer, "hand", {0, 0}).attach<FingerMoveTool>();
+    theme::hand(pointer, "hand", {0, 0}).setRotation(180).attach<FingerMoveTool>();
     return pointer;
 }
 
