@@ -19,6 +19,7 @@
 #include "ui/game/GameEvents.h"
 #include "ui/game/PlayScene.h"
 #include "ui/hud/SolvingLvTxtCtr.h"
+#include "ui/hud/SolvingTxtCtr.h"
 #include "ui/theme/HudLayout.h"
 #include "ui/theme/Theme.h"
 #include "ui/views/GameSenceViewCtr.h"
@@ -58,7 +59,8 @@ void addReplay(GameManager& game, Node& hud) {
     BallReplay& replay = game.node().attach<BallReplay>(game);
     replay.driver = &game.node().attach<TipActCtr>(game);
     replay.tipActMask = &theme::blocker(hud, "tipActMask").setActive(false);
-    replay.bar = ReplayBar::build(hud);
+    replay.bar = ReplayBar::build(hud, "leaveReplay");
+    replay.bar.caption->node().attach<SolvingTxtCtr>(viewText("replay_solving"));
     Text& caption = theme::sceneLabel(*replay.bar.root, {}, hud::kLevelCaption);
     caption.node().attach<SolvingLvTxtCtr>(*game.hud.lvTxt);
     game.replay = &replay;

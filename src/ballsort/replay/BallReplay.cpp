@@ -22,6 +22,7 @@ void BallReplay::onWake() {
     bar.tipActZt->clicked.connect(this, &BallReplay::ZtTipAct);
     bar.tipActPlay->clicked.connect(this, &BallReplay::ZtTipAct);
     bar.stop->clicked.connect(this, &BallReplay::StopTipAct);
+    bar.leave->clicked.connect(this, &BallReplay::PassTipAct);
     driver->stepStarted.connect(
         this, [this](int step) { bar.showProgress(step, game_.level.stepCount()); });
 }

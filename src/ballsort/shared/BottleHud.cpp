@@ -16,8 +16,6 @@ namespace vialmix {
 namespace {
 
 constexpr Slot kToolCover{{0, hud::kToolRowY}, {1080, 240}, Anchor::Bottom};
-constexpr Vec2 kSpentIconSize{96, 96};
-constexpr float kSpentAlpha = 0.55f;
 
 void addTopRow(BottleHud& parts, GameSenceViewCtr& views) {
     theme::iconButton(*parts.root, "OpenSettingView", "icons/settings", hud::kSettings)
@@ -28,11 +26,9 @@ void addTopRow(BottleHud& parts, GameSenceViewCtr& views) {
 }
 
 Node& addSpentMarker(Node& parent, const Slot& slot) {
-    Node& marker = theme::box(parent, "unableAddBottle", slot).setActive(false);
-    const Color faint = kWhite.withAlpha(kSpentAlpha);
-    theme::plate(marker, "ui/button_grey", {{0, 0}, slot.size}, faint);
-    theme::picture(marker, "icons/add_tube", {{0, 6}, kSpentIconSize}, faint);
-    return marker;
+    Button& marker =
+        theme::iconButton(parent, "unableAddBottle", "icons/add_tube", slot, theme::Tone::Grey);
+    return marker.setInteractable(false).node().setActive(false);
 }
 
 void addTools(BottleHud& parts, bool withAnswer) {

@@ -9,7 +9,6 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "pipes/GameManager_W.h"
 #include "pipes/board/PipeManager.h"
-#include "pipes/hud/PlaybackBar.h"
 #include "pipes/play/AnswerPlayback.h"
 #include "pipes/play/DailyLimits.h"
 #include "pipes/play/PipeBoosters.h"
@@ -54,8 +53,8 @@ void GameUIForm::bindButtons() {
     Setting->clicked.connect(this, &GameUIForm::OnSettingClick);
     Back->clicked.connect(this, &GameUIForm::OnBackClick);
     DailyChallenge->clicked.connect(this, &GameUIForm::OnDailyChallengeClick);
-    playbackBar->tipActZt->clicked.connect(this, &GameUIForm::OnZtTipClick);
-    playbackBar->tipActPlay->clicked.connect(this, &GameUIForm::OnZtTipClick);
+    playbackBar.tipActZt->clicked.connect(this, &GameUIForm::OnZtTipClick);
+    playbackBar.tipActPlay->clicked.connect(this, &GameUIForm::OnZtTipClick);
 }
 
 void GameUIForm::onStart() {

@@ -3,12 +3,12 @@
 #include "pipes/GameMode.h"
 #include "ui/forms/DOTweenUIForm.h"
 #include "ui/game/Game.h"
+#include "ui/hud/ReplayBar.h"
 
 namespace vialmix {
 
 class Button;
 class GameManager_W;
-class PlaybackBar;
 class Text;
 
 /// The pipe game's HUD, the bottom form of the stack. It has a normal and a daily layout, and over
@@ -63,7 +63,7 @@ public:
 
     // The playback.
     Node* tipActShowObj = nullptr;
-    PlaybackBar* playbackBar = nullptr;
+    ReplayBar playbackBar;
     Text* SolutionText = nullptr;
 
     void SetUICG(GameMode gameMode);

@@ -4,7 +4,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "pipes/GameManager_W.h"
 #include "pipes/hud/GameUIForm.h"
-#include "pipes/hud/PlaybackBar.h"
+#include "pipes/play/AnswerPlayback.h"
 #include "ui/forms/UIManager.h"
 #include "ui/game/PlayScene.h"
 #include "ui/hud/FeatureBar.h"
@@ -21,7 +21,6 @@ constexpr Slot kDailyTitle{{0, -68}, {400, 70}, Anchor::Top};
 constexpr Slot kDailyDate{{0, -130}, {440, 60}, Anchor::Top};
 constexpr Slot kMovePill{{-230, -240}, {380, 88}, Anchor::Top};
 constexpr Slot kTimePill{{230, -240}, {380, 88}, Anchor::Top};
-constexpr Slot kSolutionCaption{{0, -220}, {960, 90}, Anchor::Top};
 constexpr Slot kGuideCaption{{0, 480}, {940, 190}};
 constexpr float kCaptionFont = 58;
 
@@ -85,10 +84,13 @@ void addGuide(GameUIForm& form, Node& root) {
 }
 
 void addPlayback(GameUIForm& form, Node& root, AnswerPlayback& playback) {
-    Node& sheet = theme::sheet(root, "tipActShowObj").setActive(false);
-    form.tipActShowObj = &sheet;
-    form.SolutionText = &theme::sceneLabel(sheet, {}, kSolutionCaption, theme::kBodyFont);
-    form.playbackBar = &PlaybackBar::build(sheet, playback);
+    ReplayBar& bar = form.playbackBar;
+    bar = ReplayBar::build(root, "EndDCAutoPlay_btn");
+    bar.separator = " / ";
+    form.tipActShowObj = bar.root;
+    form.SolutionText = bar.caption;
+    bar.stop->clicked.connect(&playback, &AnswerPlayback::StopTipAct);
+    bar.leave->clicked.connect(&playback, &AnswerPlayback::EndDCAutoPlay_btn);
 }
 
 GameUIForm& buildForm(Node& root, GameManager_W& game) {

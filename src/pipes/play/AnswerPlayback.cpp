@@ -9,7 +9,6 @@
 #include "pipes/board/Pipe.h"
 #include "pipes/board/PipeManager.h"
 #include "pipes/hud/GameUIForm.h"
-#include "pipes/hud/PlaybackBar.h"
 #include "platform/Log.h"
 #include "ui/game/PaidAnswers.h"
 #include "ui/views/BtnTipCtr.h"
@@ -26,8 +25,8 @@ constexpr float kHandBackDelay = 1.2f;
 constexpr float kDailyReturnTime = 0.3f;
 constexpr const char* kHandBackCall = "InvokePassTip";
 
-PlaybackBar& controls() {
-    return *GameUIForm::instance->playbackBar;
+const ReplayBar& controls() {
+    return GameUIForm::instance->playbackBar;
 }
 
 } // namespace

@@ -1,51 +1,51 @@
 #include "ui/hud/ReplayBar.h"
 
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Text.h"
-#include "ui/hud/SolvingTxtCtr.h"
-#include "ui/theme/Boxes.h"
-#include "ui/theme/Buttons.h"
-#include "ui/theme/Controls.h"
-#include "ui/theme/HudLayout.h"
-#include "ui/theme/Labels.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "ui/theme/Theme.h"
 
 namespace vialmix {
 namespace {
 
-constexpr Slot kPause{{-400, 0}, hud::kToolSize};
-constexpr Slot kStop{{400, 0}, hud::kToolSize};
-constexpr Slot kCaption{{0, 44}, {520, 70}};
-constexpr Slot kProgress{{0, -36}, {520, 56}};
+constexpr Slot kCaption{{0, -220}, {960, 90}, Anchor::Top};
+constexpr Slot kProgress{{0, -310}, {640, 56}, Anchor::Top};
 
 } // namespace
 
-ReplayBar ReplayBar::build(Node& parent) {
-    ReplayBar bar;
-    bar.root = &theme::sheet(parent, "tipActShowObj").setActive(false);
-    Node& row = theme::box(*bar.root, "controls", hud::kToolBar);
-    bar.tipActZt = &theme::iconButton(row, "tipActZt", "icons/pause", kPause, theme::Tone::Purple);
-    bar.tipActPlay =
-        &theme::iconButton(row, "tipActPlay", "icons/play", kPause, theme::Tone::Green);
-    bar.stop = &theme::iconButton(row, "StopTipAct", "icons/stop", kStop, theme::Tone::Red);
+ReplayBar ReplayBar::build(Node& parent, std::string leaveName) {
+    using theme::Tone;
+    Node& sheet = theme::sheet(parent, "tipActShowObj").setActive(false);
+    sheet.attach<CanvasGroup>();
 
-    Text& caption = theme::sceneLabel(row, {}, kCaption, theme::kBodyFont);
-    caption.node().attach<SolvingTxtCtr>(viewText("replay_solving"));
-    const theme::ProgressBar progress = theme::progressBar(row, "progress", kProgress);
+    ReplayBar bar;
+    bar.root = &sheet;
+    bar.caption = &theme::sceneLabel(sheet, {}, kCaption, theme::kBodyFont);
+    const theme::ProgressBar progress = theme::progressBar(sheet, "Progress", kProgress);
     bar.tipActJinDu = progress.text;
     bar.fill = progress.fill;
+
+    bar.stop = &theme::iconButton(sheet, "StopTipAct", "icons/stop", hud::kUndo, Tone::Red);
+    bar.tipActZt =
+        &theme::iconButton(sheet, "tipActZt", "icons/pause", hud::kAddTube, Tone::Purple);
+    bar.tipActPlay =
+        &theme::iconButton(sheet, "tipActPlay", "icons/play", hud::kAddTube, Tone::Green);
+    bar.leave =
+        &theme::iconButton(sheet, std::move(leaveName), "icons/skip", hud::kHint, Tone::Purple);
     bar.showPaused(false);
     return bar;
 }
 
 void ReplayBar::showProgress(int step, int stepCount) const {
-    tipActJinDu->setText(std::to_string(step) + '/' + std::to_string(stepCount));
+    tipActJinDu->setText(std::to_string(step) + separator + std::to_string(stepCount));
     fill->setFillAmount(static_cast<float>(step) / static_cast<float>(std::max(stepCount, 1)));
 }
 
 void ReplayBar::showPaused(bool paused) const {
     tipActPlay->node().setActive(paused);
     tipActZt->node().setActive(!paused);
+}
+
+void ReplayBar::setInteractable(bool interactable) const {
+    root->get<CanvasGroup>()->setInteractable(interactable);
 }
 
 } // namespace vialmix

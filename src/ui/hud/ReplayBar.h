@@ -8,21 +8,28 @@ class Button;
 class Image;
 class Text;
 
-/// What takes the place of the tools while a stored solution plays.
+/// The progress and the controls that replace the tools while a stored solution plays.
 struct ReplayBar {
     /// Covers the canvas and starts hidden.
     Node* root = nullptr;
-    /// Pause and resume share a place.
+    /// Starts blank.
+    Text* caption = nullptr;
+    Text* tipActJinDu = nullptr;
+    /// Stands between the two numbers of the progress.
+    std::string separator = "/";
+    Image* fill = nullptr;
+    Button* stop = nullptr;
+    /// Pause and resume, of which one shows.
     Button* tipActZt = nullptr;
     Button* tipActPlay = nullptr;
-    Button* stop = nullptr;
-    Text* tipActJinDu = nullptr;
-    Image* fill = nullptr;
+    /// Hands the level straight back to the player.
+    Button* leave = nullptr;
 
-    static ReplayBar build(Node& parent);
+    static ReplayBar build(Node& parent, std::string leaveName);
 
     void showProgress(int step, int stepCount) const;
     void showPaused(bool paused) const;
+    void setInteractable(bool interactable) const;
 };
 
 } // namespace vialmix
