@@ -2,6 +2,7 @@
 
 #include "ballsort/bonus/BonusCtr.h"
 #include "ballsort/bonus/ScoreTxtCtr.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "ui/theme/HudLayout.h"
@@ -44,10 +45,13 @@ BonusCtr& addBonusView(Node& hud) {
     bonus.bonusObj = &theme::box(root, "bonusObj", hud::kStrip).setActive(false);
     addCounters(bonus);
 
-    bonus.mask = &theme::backdrop(root);
+    // Over the whole HUD, and under any view that opens at a level's start.
+    Node& banners = theme::sheet(root, "banners");
+    banners.attach<Canvas>(Layer::Forms);
+    bonus.mask = &theme::backdrop(banners);
     bonus.mask->node().setActive(false);
-    bonus.hf = &addBanner(root, "ui/coin", viewText("bonus_level"));
-    bonus.hf_over = &addBanner(root, "bonus/stopwatch", viewText("bonus_time_up"));
+    bonus.hf = &addBanner(banners, "ui/coin", viewText("bonus_level"));
+    bonus.hf_over = &addBanner(banners, "bonus/stopwatch", viewText("bonus_time_up"));
     return bonus;
 }
 
