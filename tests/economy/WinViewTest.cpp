@@ -136,9 +136,8 @@ TEST(WinView, ABoundOfTheMeterBelongsToTheZoneBeforeIt) {
 
 TEST(WinView, EachOpeningDrawsItsCoinsAndTakesTheNextWordAndCelebration) {
     Player player;
-    player.boot();
+    player.bootAt(3);
     const char* words[]{"Awesome", "Great", "Cool", "Wonderful", "Bravo"};
-    const auto tweensBefore = player.driver().stats().tweens;
     std::set<int> drawn;
     for (std::size_t opening = 0; opening < 100; ++opening) {
         player.open("winView");
@@ -153,7 +152,7 @@ TEST(WinView, EachOpeningDrawsItsCoinsAndTakesTheNextWordAndCelebration) {
     EXPECT_EQ(drawn, (std::set{13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}));
 
     player.wait(1);
-    EXPECT_EQ(player.driver().stats().tweens, tweensBefore);
+    EXPECT_EQ(player.driver().stats().tweens, 0);
 }
 
 TEST(WinView, TheTipCountsTowardsTheNextSkinInThePlayersLanguage) {
