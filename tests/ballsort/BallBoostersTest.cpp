@@ -1,7 +1,7 @@
 #include "BallTable.h"
+#include "ballsort/replay/BallReplay.h"
 #include "engine/scene/Engine.h"
 #include "ui/game/PaidAnswers.h"
-#include "ballsort/replay/BallReplay.h"
 #include "ui/views/GameSenceViewCtr.h"
 
 namespace vialmix {

@@ -230,7 +230,7 @@ TEST(BallPlay, BoardsOfTwoToSixteenBottlesFitTheScreen) {
         ASSERT_EQ(std::ssize(bottles), count);
         for (const Bottle* bottle : bottles) {
             const Rect glass = bottle->node().find("glass")->worldBounds();
-            const float ballRadius = 45 * ballGame().board->GetBallSize();
+            const float ballRadius = bottleNumber(1).balls[0]->node().worldBounds().height() / 2;
             EXPECT_LE(std::max(-glass.min.x, glass.max.x), 540);
             EXPECT_GE(glass.min.y, hud::kBoard.min.y);
             EXPECT_LE(bottle->point_up->worldPosition().y + ballRadius, hud::kBoard.max.y);

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <gmock/gmock.h>
+
 #include "ballsort/GameManager.h"
 #include "ballsort/board/BallBoard.h"
 #include "core/state/GameState.h"
+#include "engine/widgets/Image.h"
 #include "platform/Preferences.h"
 #include "support/CustomLevel.h"
-#include "engine/widgets/Image.h"
 
 namespace vialmix {
 

@@ -1,6 +1,7 @@
 #include "support/CustomLevel.h"
 
 #include <filesystem>
+
 #include "support/LevelStores.h"
 
 namespace vialmix {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "rules/LevelFolder.h"
 #include "support/Player.h"
 

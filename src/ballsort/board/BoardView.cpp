@@ -15,8 +15,10 @@ namespace vialmix {
 namespace {
 
 /// The rows' heights count from here.
-constexpr Vec2 kBoardOrigin{0, -276};
-constexpr float kSecondRowY = -140;
+constexpr Vec2 kBoardOrigin{0, -306};
+constexpr float kSecondRowY = -126;
+/// At this share of their drawn size, two rows and their lifted balls fit between the HUD's rows.
+constexpr float kFit = 0.95f;
 
 // A bottle's own measures, from the middle of its picture.
 constexpr Vec2 kGlassSize{180, 540};
@@ -24,10 +26,10 @@ constexpr Vec2 kGlassSize{180, 540};
 constexpr Vec2 kTapSize{188, 600};
 constexpr float kBottomBallY = -184;
 constexpr float kBallPitch = 108;
-constexpr float kLiftedY = 322;
+constexpr float kLiftedY = 320;
 constexpr float kMouthY = 262;
 
-constexpr Vec2 kBallSize{96, 96};
+constexpr Vec2 kBallSize{96 * kFit, 96 * kFit};
 
 ParticleStyle landingBurst(int colour) {
     return {.sprites = {Sprite("ui/circle")},
@@ -44,14 +46,14 @@ ParticleStyle landingBurst(int colour) {
 ParticleStyle completionBurst() {
     return {.sprites = {Sprite("ui/confetti"), Sprite("ui/sparkle"), Sprite("ui/streamer")},
             .colors = {palette::kGameColors.begin(), palette::kGameColors.end() - 2},
-            .burst = 34,
+            .burst = 30,
             .life = {0.7f, 1.15f},
             .size = {18, 34},
-            .speed = {420, 1000},
-            .direction = {58, 122},
+            .speed = {450, 1500},
+            .direction = {35, 145},
             .spin = {-420, 420},
-            .gravity = 1500,
-            .drag = 1.6f};
+            .gravity = 1300,
+            .drag = 2.8f};
 }
 
 Image& addLayer(Node& parent, std::string name, Vec2 size) {
@@ -86,9 +88,10 @@ Node& addSkinnedPicture(Node& parent, std::string name, SkinType type) {
 Bottle& addBottle(Node& node, Node& fullActParent, int place) {
     Bottle& bottle = node.attach<Bottle>(place);
     node.attach<Button>().markAsContainer();
+    Node& body = node.add("body").setScale(kFit);
     bottle.highLightObj =
-        &addSkinnedPicture(node, "highLightObj", SkinType::bottleLight).setActive(false);
-    Shake& shake = addSkinnedPicture(node, "glass", SkinType::bottle).attach<Shake>();
+        &addSkinnedPicture(body, "highLightObj", SkinType::bottleLight).setActive(false);
+    Shake& shake = addSkinnedPicture(body, "glass", SkinType::bottle).attach<Shake>();
     shake.shakeRate.y = 0;
     shake.shakeTime = 0.25f;
     shake.shakeDertaTime = 0.03f;
@@ -98,13 +101,15 @@ Bottle& addBottle(Node& node, Node& fullActParent, int place) {
 
     float y = kBottomBallY;
     for (Node*& point : bottle.points_ball) {
-        point = &node.add("point").setPosition({0, y});
+        point = &body.add("point").setPosition({0, y});
         y += kBallPitch;
     }
-    bottle.point_up = &node.add("point_up").setPosition({0, kLiftedY});
+    bottle.point_up = &body.add("point_up").setPosition({0, kLiftedY});
     bottle.fullActs =
-        &node.add("fullActs").setPosition({0, kMouthY}).attach<Particles>(completionBurst());
-    bottle.fullAct_new = [](Node& decoration) { buildFullDecoration(decoration, kMouthY); };
+        &body.add("fullActs").setPosition({0, kMouthY}).attach<Particles>(completionBurst());
+    bottle.fullAct_new = [](Node& decoration) {
+        buildFullDecoration(decoration.add("body").setScale(kFit), kMouthY);
+    };
     bottle.fullActParent = &fullActParent;
     return bottle;
 }

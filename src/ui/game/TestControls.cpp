@@ -1,0 +1,35 @@
+#include "ui/game/TestControls.h"
+
+#include "core/state/GameState.h"
+#include "platform/Strings.h"
+#include "ui/game/Game.h"
+#include "ui/views/GameDiedCtr.h"
+#include "ui/views/GameSenceViewCtr.h"
+
+namespace vialmix::testControls {
+
+void TestAddCoin() {
+    constexpr int kCoins = 300;
+    GameState::coin.ChangeValue(kCoins);
+}
+
+void TestGoToLv(std::string_view typed) {
+    if (const std::optional<int> level = parseInt(typed); level && *level >= 1) {
+        GameState::SetChosenLevel(*level);
+        Game::current()->startLevel();
+    }
+}
+
+void TestDie() {
+    GameDiedCtr::instance->Die();
+}
+
+void TestRate() {
+    GameSenceViewCtr::instance->OpenRateView();
+}
+
+void TestWin() {
+    Game::current()->forceWin();
+}
+
+} // namespace vialmix::testControls
