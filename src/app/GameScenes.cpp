@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "ballsort/BallGame.h"
+#include "challenges/battle/Battles.h"
 #include "challenges/tutorial/Tutorials.h"
 #include "core/services/Services.h"
 #include "core/skins/SpriteAtlasManager.h"
@@ -45,6 +46,7 @@ void buildPipeScene(Node& root) {
     addSettingsForm(scene);
     addQuitForm(scene);
     addSharedFeatures(scene);
+    addBattles(scene);
 }
 
 } // namespace
@@ -55,6 +57,7 @@ void buildBallScene(Node& root) {
     addTutorials(scene, scene.services.attach<GuideCtr>(), GameKind::Balls);
     addBallGame(scene);
     addSharedFeatures(scene);
+    addBattles(scene);
 }
 
 void buildWaterScene(Node& root) {

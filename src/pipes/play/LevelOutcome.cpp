@@ -159,12 +159,6 @@ void LevelOutcome::CheckSomething() {
     }
     if (!takeBattleUnlock()) {
         offerRatingOrGift();
-        return;
-    }
-    for (Node* part : {views.battleUnlockView, views.battleBtnObj}) {
-        if (part) {
-            part->setActive(true);
-        }
     }
 }
 

@@ -38,8 +38,17 @@ const char* ratingKey(int level) {
 } // namespace
 
 bool takeBattleUnlock() {
-    return ContrastTestCtr::V37IsBattle() && GameState::chosenLevel() == kBattleUnlockLevel &&
-           takeFlag("battle_unlock");
+    if (!ContrastTestCtr::V37IsBattle() || GameState::chosenLevel() != kBattleUnlockLevel ||
+        !takeFlag("battle_unlock")) {
+        return false;
+    }
+    const GameSenceViewCtr& views = *GameSenceViewCtr::instance;
+    for (Node* part : {views.battleUnlockView, views.battleBtnObj}) {
+        if (part) {
+            part->setActive(true);
+        }
+    }
+    return true;
 }
 
 void offerRatingOrGift(bool mayRate) {

@@ -2,7 +2,8 @@
 
 namespace vialmix {
 
-/// True once: at level 21, the first time that it is asked there.
+/// True once: at level 21, the first time that it is asked there. It then announces the battles and
+/// shows their button.
 bool takeBattleUnlock();
 
 /// Opens the rating view on the three levels that ask for it, once each and never after a rating;

@@ -1,0 +1,72 @@
+#include "challenges/battle/BattleViewCtr.h"
+
+#include "challenges/battle/BattleCtr.h"
+#include "core/skins/SkinCtr.h"
+#include "economy/stamina/TiLiCtr.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "ui/views/AllViewTool.h"
+#include "ui/views/GameSenceViewCtr.h"
+
+namespace vialmix {
+
+namespace {
+
+constexpr int kFirstLevelWithBattles = 21;
+constexpr const char* kFirstNameKey = "SetPlayerName_First";
+constexpr float kFirstNameDelay = 5;
+
+} // namespace
+
+void BattleViewCtr::onEnable() {
+    instance = this;
+    invoke("SetPlayerName_First", kFirstNameDelay, &BattleViewCtr::SetPlayerName_First);
+}
+
+void BattleViewCtr::OpenPkView() {
+    if (GameState::chosenLevel() >= kFirstLevelWithBattles) {
+        OpenView(pkView);
+    } else {
+        GameSenceViewCtr::instance->LockBtn(kBattleLocked);
+    }
+}
+
+void BattleViewCtr::OpenTiliView() {
+    if (GameState::tili() < GameState::kMaxTili) {
+        OpenView(tiliView);
+    }
+}
+
+void BattleViewCtr::OpenVsView() {
+    if (GameState::tili() <= 0) {
+        return OpenTiliView();
+    }
+    CloseView(pkView);
+    CloseView(endView);
+    TiLiCtr::instance->UseOneTili();
+    OpenView(vsView);
+}
+
+void BattleViewCtr::OpenView(Node* view) {
+    AllViewTool::open(view);
+}
+
+void BattleViewCtr::CloseView(Node* view) {
+    view->setActive(false);
+}
+
+void BattleViewCtr::SetPlayerName_First() {
+    if (plainStore().getInt(kFirstNameKey) == 1) {
+        return;
+    }
+    plainStore().setInt(kFirstNameKey, 1);
+    plainStore().setText(PlayerData_Battle::nameKey, playerNameTxt->text());
+    BattleCtr::instance->selfData->SetDataSelf();
+}
+
+void BattleViewCtr::SetBattleBtn() {
+    const int tier = BattleCtr::instance->selfData->rung().tier;
+    battleBtn->setSprite(SkinCtr::instance->battleBtns[tier - 1]);
+}
+
+} // namespace vialmix

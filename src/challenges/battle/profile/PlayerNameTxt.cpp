@@ -1,0 +1,29 @@
+#include "challenges/battle/profile/PlayerNameTxt.h"
+
+#include "challenges/battle/PlayerData_Battle.h"
+#include "core/skins/SkinCtr.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "platform/Preferences.h"
+
+namespace vialmix {
+
+void PlayerNameTxt::onEnable() {
+    if (isName) {
+        txt = &node().get<Text>()->setMarkup(false);
+    } else {
+        img = node().get<Image>();
+    }
+}
+
+void PlayerNameTxt::onUpdate(float) {
+    if (isName) {
+        txt->setText(plainStore().getText(PlayerData_Battle::nameKey));
+    } else {
+        const int avatar = plainStore().getInt(PlayerData_Battle::txKey);
+        img->setSprite(SkinCtr::instance->battle_txs[avatar]);
+    }
+}
+
+} // namespace vialmix

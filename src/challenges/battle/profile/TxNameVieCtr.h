@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Node.h"
+
+namespace vialmix {
+
+class Image;
+class InputField;
+
+/// The editor of the player's avatar and name. Every change is stored at once.
+class TxNameVieCtr : public Behaviour {
+public:
+    static inline Handle<TxNameVieCtr> instance;
+    /// The key that is 1 once the editor has been opened.
+    static constexpr const char* isOpenTxView = "isOpenTxView";
+    static constexpr int kAvatarPrice = 500;
+    /// In characters.
+    static constexpr int kLongestName = 12;
+
+    Node* okBtn = nullptr;
+    Node* buyBtn = nullptr;
+    /// The avatar in the preview `tx`.
+    int chooseBuyIndex = -1;
+    Image* tx = nullptr;
+    InputField* nameInput = nullptr;
+    /// The die, and its frames; the first is its rest.
+    Image* roll = nullptr;
+    std::vector<Sprite> rolls;
+    bool isRolling = false;
+
+    void OnChoose();
+    void Buy();
+    /// The field has already cut `s` to the longest name.
+    void OnInputChange(const std::string& s);
+    void RollName();
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+
+    Routine RollAct();
+    void showPreview(bool isOwned);
+};
+
+} // namespace vialmix
