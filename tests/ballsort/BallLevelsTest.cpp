@@ -67,6 +67,23 @@ TEST(BallLevels, PastTheLastLevelARestartKeepsTheDrawAndAFreshStartDrawsAgain) {
     EXPECT_NE(player.board().tubes, drawn);
 }
 
+TEST(BallLevels, TheRatingIsAskedOnceAndNeverAtALaunchOrARestart) {
+    Player player({kBallVersion});
+    player.bootAt(6);
+    const auto asksAfter = [&player](LevelStart start) {
+        ballGame().Play(start);
+        player.wait(1);
+        const bool asks = player.isOpen("rateView");
+        player.back();
+        player.wait(1);
+        return asks;
+    };
+    EXPECT_FALSE(player.isOpen("rateView"));
+    EXPECT_FALSE(asksAfter({.isRestart = true}));
+    EXPECT_TRUE(asksAfter({}));
+    EXPECT_FALSE(asksAfter({}));
+}
+
 TEST(BallLevels, AMissingLevelCanBeSkipped) {
     const CustomLevel custom({{{1}, {1, 1, 1}}});
     Player player(custom.options({kBallVersion}), Driver::kUsualSize);
