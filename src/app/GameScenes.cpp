@@ -9,6 +9,7 @@
 #include "economy/boosts/BoostBuyView.h"
 #include "economy/coins/Coins.h"
 #include "economy/shop/ShopView.h"
+#include "economy/shopform/ShopForms.h"
 #include "economy/win/WinView.h"
 #include "pipes/PipeGame.h"
 #include "ui/forms/FormStack.h"
@@ -43,6 +44,7 @@ void buildPipeScene(Node& root) {
     addFormStack(scene, root);
     addTutorials(scene, scene.services.attach<GuideCtr>(), GameKind::Pipes);
     addPipeGame(scene);
+    addShopForms(scene);
     addSettingsForm(scene);
     addQuitForm(scene);
     addSharedFeatures(scene);

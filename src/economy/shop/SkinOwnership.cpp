@@ -15,17 +15,16 @@ struct Stock {
     int price;
     int special;
     const char* flagPrefix;
-    /// Nothing writes these counters any more, but one that is stored still closes the sale.
     const char* counterKey;
     int counterLimit;
 };
 
 const Stock& stockOf(SkinKind kind) {
     static constexpr std::array<Stock, kSkinKinds.size()> kStocks{{
-        {8, 300, kNone, "ball_key_new_", "ball_key", 6},
-        {6, 300, kNone, "bottle_key_new_", "bottle_key", 4},
-        {7, 800, kBattleBackground, "bg_key_new_", "bg_key", 4},
-        {8, 500, kSpecialOverlay, "gz_key_new_", nullptr, 0},
+        {8, 300, kNone, SkinKeys::ball_key_new, SkinKeys::ball_key, 6},
+        {6, 300, kNone, SkinKeys::bottle_key_new, SkinKeys::bottle_key, 4},
+        {7, 800, kBattleBackground, SkinKeys::bg_key_new, SkinKeys::bg_key, 4},
+        {8, 500, kSpecialOverlay, SkinKeys::gz_key_new, nullptr, 0},
     }};
     return kStocks.at(static_cast<std::size_t>(kind));
 }

@@ -8,6 +8,19 @@
 // of `SkinCtr`. The shop form of the water scene keeps a record of its own, `ShopData`.
 namespace vialmix {
 
+/// Keys of the plain store.
+struct SkinKeys {
+    /// Sold-out counters. Nothing writes them, but one that is stored still closes the sale.
+    static constexpr const char* ball_key = "ball_key";
+    static constexpr const char* bottle_key = "bottle_key";
+    static constexpr const char* bg_key = "bg_key";
+    /// Followed by the id, the ownership flags.
+    static constexpr const char* ball_key_new = "ball_key_new_";
+    static constexpr const char* bottle_key_new = "bottle_key_new_";
+    static constexpr const char* bg_key_new = "bg_key_new_";
+    static constexpr const char* gz_key_new = "gz_key_new_";
+};
+
 /// The background that only the battle ranks give.
 inline constexpr int kBattleBackground = 6;
 /// The overlay that is not for sale.

@@ -1,0 +1,17 @@
+#include "economy/shopform/BackgroundLink.h"
+
+#include "core/skins/SkinCtr.h"
+#include "core/state/DataManager.h"
+
+namespace vialmix {
+
+void BackgroundLink::onWake() {
+    SkinCtr::instance->ChangeBgSkin.connect(this, &BackgroundLink::follow);
+    follow();
+}
+
+void BackgroundLink::follow() {
+    dataManager().ShopData.CurrentBackground = SkinCtr::instance->BgSkinID();
+}
+
+} // namespace vialmix

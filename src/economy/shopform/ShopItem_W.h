@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "ui/lists/ItemBase.h"
+
+namespace vialmix {
+
+/// An entry of the shop form's lists, which may be locked.
+class ShopItem_W : public ItemBase {
+public:
+    Node* Locked = nullptr;
+    /// Further images that show the item's picture, such as its shadow on the lock cover.
+    std::vector<vialmix::Image*> echoes;
+
+    void OnSelected() override;
+    void OnDeselected() override;
+    void OnLocked() override;
+    /// Takes the look of its record, unmarked.
+    virtual void Init();
+
+protected:
+    void showPicture(const Sprite& sprite);
+};
+
+class PipeItem final : public ShopItem_W {
+public:
+    /// The light behind an owned pipe.
+    Node* Background = nullptr;
+
+    void OnSelected() override;
+    void OnDeselected() override;
+    void OnLocked() override;
+    void Init() override;
+};
+
+class BackgroundItem final : public ShopItem_W {
+public:
+    void Init() override;
+};
+
+} // namespace vialmix
