@@ -20,6 +20,10 @@ Node& addSpotlight(Node& cell) {
     return light;
 }
 
+void addPadlock(Node& cell) {
+    theme::picture(cell, "ui/lock", {{-48, -52}, {68, 76}, Anchor::TopRight});
+}
+
 Node& addChosenMark(Node& cell) {
     Node& rim = theme::plate(cell, "shop/tile_chosen", {}).node().stretch();
     theme::picture(rim, "ui/tick", {{-44, 50}, {80, 80}, Anchor::BottomRight});

@@ -19,6 +19,7 @@ inline constexpr int kShopAdCoins = 200;
 Node& addTile(Node& cell);
 /// The light behind an owned item.
 Node& addSpotlight(Node& cell);
+void addPadlock(Node& cell);
 /// The golden rim and the tick of the item in use.
 Node& addChosenMark(Node& cell);
 

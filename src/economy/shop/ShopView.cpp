@@ -31,7 +31,7 @@ constexpr Vec2 kCell{284, 352};
 /// The six tubes fill their page in two rows.
 constexpr Vec2 kTubeCell{284, 472};
 
-struct PageSpec {
+struct PagePlan {
     SkinKind kind;
     /// Names the tab and, after "Buy" and "Select", the page's buttons.
     std::string name;
@@ -44,7 +44,7 @@ struct PageSpec {
     void (ShopViewCtr::*select)(int);
 };
 
-std::vector<PageSpec> pageSpecs() {
+std::vector<PagePlan> pagePlans() {
     using Shop = ShopViewCtr;
     return {
         {SkinKind::Ball, "Ball", viewText("skins_balls"), viewText("skins_balls_note"), 0,
@@ -59,49 +59,49 @@ std::vector<PageSpec> pageSpecs() {
 }
 
 /// Returns the tab's badge.
-Node& addTab(Node& row, ShopViewCtr& shop, const PageSpec& spec, float width) {
-    Node& tab = theme::box(row, spec.name, {{0, 0}, {width, kTabRow.size.y}});
+Node& addTab(Node& row, ShopViewCtr& shop, const PagePlan& plan, float width) {
+    Node& tab = theme::box(row, plan.name, {{0, 0}, {width, kTabRow.size.y}});
     const Slot whole{{0, 0}, tab.size()};
     shop.btns.push_back(&theme::plate(tab, "ui/card_raised", whole));
     shop.selects.push_back(&theme::plate(tab, "ui/card_selected", whole));
-    addSkinPreview(tab, spec.kind, spec.sample, {{0, 26}, {100, 96}});
-    theme::label(tab, spec.title, {{0, -46}, {width - 36, 48}}, theme::kCaptionFont);
-    theme::makeButton(tab).clicked.connect(&shop, spec.show);
+    addSkinPreview(tab, plan.kind, plan.sample, {{0, 26}, {100, 96}});
+    theme::label(tab, plan.title, {{0, -46}, {width - 36, 48}}, theme::kCaptionFont);
+    theme::makeButton(tab).clicked.connect(&shop, plan.show);
     return theme::noticeDot(tab, "Badge").setActive(false);
 }
 
 /// Thin enough to show what the player is missing.
 Node& addLockCover(Node& cell, SkinKind kind, int id) {
-    Node& cover = theme::plate(cell, "shop/tile", {}, kWhite.withAlpha(0.34f)).node().stretch();
-    theme::picture(cover, "ui/lock", {{-48, -52}, {68, 76}, Anchor::TopRight});
+    Node& cover = theme::plate(cell, "shop/tile", {}, kWhite.withAlpha(0.28f)).node().stretch();
+    addPadlock(cover);
     if (!isOrdinarySkin(kind, id)) {
         const Phrase origin = kind == SkinKind::Background ? viewText("skins_battle_reward")
                                                            : viewText("skins_not_for_sale");
-        Node& tag = theme::plate(cover, "ui/toast", {{0, 24}, {256, 76}}).node();
+        Node& tag = theme::plate(cover, "ui/toast", {{0, -122}, {256, 76}}).node();
         theme::lightLabel(tag, origin, {{0, 3}, {228, 60}}, 32);
     }
     return cover;
 }
 
-ShopItem& addCell(Node& list, const PageSpec& spec, int id, Vec2 size, TubeFilling filling) {
-    Node& cell = theme::box(list, "Select" + spec.name + std::to_string(id), {{0, 0}, size});
+ShopItem& addCell(Node& list, const PagePlan& plan, int id, Vec2 size, TubeFilling filling) {
+    Node& cell = theme::box(list, "Select" + plan.name + std::to_string(id), {{0, 0}, size});
     auto& item = cell.attach<ShopItem>();
     addTile(cell);
     item.unlock = &addSpotlight(cell);
     // A tube is narrow, so only its height has to fit.
-    const Vec2 room = spec.kind == SkinKind::Bottle ? Vec2(size.y - 64) : size - Vec2(40, 48);
-    item.preview = &addSkinPreview(cell, spec.kind, id, {{0, 4}, room}, filling);
-    item.lock_new = &addLockCover(cell, spec.kind, id);
+    const Vec2 room = plan.kind == SkinKind::Bottle ? Vec2(size.y - 64) : size - Vec2(40, 48);
+    item.preview = &addSkinPreview(cell, plan.kind, id, {{0, 4}, room}, filling);
+    item.lock_new = &addLockCover(cell, plan.kind, id);
     item.select = &addChosenMark(cell);
     item.button = &theme::makeButton(cell);
     return item;
 }
 
-void addBuyButton(Node& page, ShopViewCtr& shop, const PageSpec& spec) {
-    Node& button = theme::box(page, "Buy" + spec.name, kBuyButton);
-    const ShopViewCtr::Page fields = shop.pageOf(spec.kind);
+void addBuyButton(Node& page, ShopViewCtr& shop, const PagePlan& plan) {
+    Node& button = theme::box(page, "Buy" + plan.name, kBuyButton);
+    const ShopViewCtr::Page fields = shop.pageOf(plan.kind);
     for (const bool affordable : {true, false}) {
-        const PriceFace face = addPriceFace(button, viewText("skins_random"), skinPrice(spec.kind));
+        const PriceFace face = addPriceFace(button, viewText("skins_random"), skinPrice(plan.kind));
         face.setAffordable(affordable);
         (affordable ? fields.affordable : fields.unaffordable).push_back(&face.plate->node());
     }
@@ -109,24 +109,24 @@ void addBuyButton(Node& page, ShopViewCtr& shop, const PageSpec& spec) {
     theme::picture(soldOut, "ui/tick", {{78, 8}, {88, 88}, Anchor::Left});
     theme::body(soldOut, viewText("skins_sold_out"), {{48, 8}, {380, 116}});
     shop.soldOutMarks.push_back(&soldOut);
-    theme::makeButton(button).clicked.connect(&shop, spec.buy);
+    theme::makeButton(button).clicked.connect(&shop, plan.buy);
 }
 
-ScrollView& addPage(Node& panel, ShopViewCtr& shop, const PageSpec& spec, TubeFilling filling) {
-    const ShopViewCtr::Page fields = shop.pageOf(spec.kind);
-    Node& page = theme::sheet(panel, spec.name + "Page").setActive(false);
+ScrollView& addPage(Node& panel, ShopViewCtr& shop, const PagePlan& plan, TubeFilling filling) {
+    const ShopViewCtr::Page fields = shop.pageOf(plan.kind);
+    Node& page = theme::sheet(panel, plan.name + "Page").setActive(false);
     fields.root = &page;
-    theme::caption(page, spec.note, kNote);
+    theme::caption(page, plan.note, kNote);
 
-    const Vec2 cellSize = spec.kind == SkinKind::Bottle ? kTubeCell : kCell;
+    const Vec2 cellSize = plan.kind == SkinKind::Bottle ? kTubeCell : kCell;
     const theme::ScrollList list = theme::scrollList(page, "List", kList, cellSize, kSpacing);
-    for (int id = 0; id < skinCount(spec.kind); ++id) {
-        ShopItem& cell = addCell(*list.content, spec, id, cellSize, filling);
+    for (int id = 0; id < skinCount(plan.kind); ++id) {
+        ShopItem& cell = addCell(*list.content, plan, id, cellSize, filling);
         cell.button->clicked.connect(&shop,
-                                     [&shop, select = spec.select, id] { (shop.*select)(id); });
+                                     [&shop, select = plan.select, id] { (shop.*select)(id); });
         fields.cells.push_back(&cell);
     }
-    addBuyButton(page, shop, spec);
+    addBuyButton(page, shop, plan);
     return *list.view;
 }
 
@@ -136,7 +136,7 @@ struct BuiltShop {
     std::array<Node*, kSkinKinds.size()> badges{};
 };
 
-BuiltShop addShop(PlayScene& scene, std::string name, const std::vector<PageSpec>& specs) {
+BuiltShop addShop(PlayScene& scene, std::string name, const std::vector<PagePlan>& plans) {
     const DialogView dialog =
         addDialogView(scene, std::move(name), viewText("skins_title"), kPanelSize);
     Node& panel = *dialog.panel;
@@ -146,12 +146,12 @@ BuiltShop addShop(PlayScene& scene, std::string name, const std::vector<PageSpec
     const TubeFilling filling = scene.isWater ? TubeFilling::Water : TubeFilling::Balls;
     Node& tabs = theme::row(panel, "Tabs", kTabRow, kSpacing);
     const float tabWidth =
-        (kTabRow.size.x + kSpacing) / static_cast<float>(specs.size()) - kSpacing;
+        (kTabRow.size.x + kSpacing) / static_cast<float>(plans.size()) - kSpacing;
     BuiltShop built{dialog.view};
     std::array<ScrollView*, kSkinKinds.size()> lists{};
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        built.badges.at(i) = &addTab(tabs, shop, specs[i], tabWidth);
-        lists.at(i) = &addPage(panel, shop, specs[i], filling);
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        built.badges.at(i) = &addTab(tabs, shop, plans[i], tabWidth);
+        lists.at(i) = &addPage(panel, shop, plans[i], filling);
     }
     const auto [ballList, tubeList, backgroundList, overlayList] = lists;
     shop.scrollRect = ballList;
@@ -171,13 +171,13 @@ void addSkinShop(PlayScene& scene) {
     opener.clicked.connect(&scene.views, &GameSenceViewCtr::OpenShopView);
     tips.shop = &theme::noticeDot(opener.node(), "ShopBadge").setActive(false);
 
-    std::vector<PageSpec> specs = pageSpecs();
-    const BuiltShop full = addShop(scene, "shopView_gzct", specs);
+    std::vector<PagePlan> plans = pagePlans();
+    const BuiltShop full = addShop(scene, "shopView_gzct", plans);
     scene.views.shopView_gzct = full.view;
     std::tie(tips.ball_ct, tips.bottle_ct, tips.bg_ct, tips.gz) = std::tuple_cat(full.badges);
 
-    specs.pop_back();
-    const BuiltShop plain = addShop(scene, "shopView", specs);
+    plans.pop_back();
+    const BuiltShop plain = addShop(scene, "shopView", plans);
     scene.views.shopView = plain.view;
     std::tie(tips.ball, tips.bottle, tips.bg, std::ignore) = std::tuple_cat(plain.badges);
 }

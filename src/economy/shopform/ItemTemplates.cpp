@@ -10,16 +10,33 @@ namespace {
 
 constexpr Slot kPicture{{0, 4}, {240, 300}};
 
-Image& addBlank(Node& parent, const Slot& slot, Color tint = kWhite) {
-    return theme::picture(parent, {}, slot, tint);
+/// Adds the images of an item's picture to `parent` and returns the main one, with the others
+/// below it in the tree.
+using PictureBuilder = Image& (*)(Node& parent);
+
+Image& addPipes(Node& parent) {
+    Image& middle = theme::picture(parent, {}, kPicture);
+    for (const float x : {-104.0f, 104.0f}) {
+        theme::picture(middle.node(), {}, {{x, -30}, kPicture.size * 0.78f});
+    }
+    return middle;
 }
 
-/// All that lies over the picture. The lock cover shows a shadow of the item, in `shade`.
-void addCovers(ShopItem_W& item, Color shade) {
+Image& addCover(Node& parent) {
+    return theme::picture(parent, {}, kPicture);
+}
+
+/// The lock cover shows a shadow of the picture, to hint at what there is to win.
+void addLooks(ShopItem_W& item, PictureBuilder addPicture) {
+    constexpr Color kShade = Color::hex(0x9C94D0);
     Node& node = item.node();
+    item.Image = &addPicture(node);
+    item.pictures = item.Image->node().getAllInChildren<Image>();
     item.Locked = &theme::sheet(node, "Locked");
-    item.echoes.push_back(&addBlank(*item.Locked, kPicture, shade));
-    theme::picture(*item.Locked, "ui/lock", {{0, 0}, {104, 118}});
+    for (Image* shadow : addPicture(*item.Locked).node().getAllInChildren<Image>()) {
+        item.pictures.push_back(&shadow->setColor(kShade));
+    }
+    addPadlock(*item.Locked);
     item.Selected = &addChosenMark(node);
     item.Button = &theme::makeButton(node);
 }
@@ -27,24 +44,19 @@ void addCovers(ShopItem_W& item, Color shade) {
 } // namespace
 
 ShopItem_W& buildPipeItem(Node& node) {
-    constexpr Color kShade = Color::hex(0x8F84E0, 0.6f);
     auto& item = node.setSize(kShopItemSize).attach<PipeItem>();
     addTile(node);
     item.Background = &addSpotlight(node);
-    item.Image = &addBlank(node, kPicture);
-    for (const float x : {-104.0f, 104.0f}) {
-        item.echoes.push_back(&addBlank(item.Image->node(), {{x, -30}, kPicture.size * 0.78f}));
-    }
-    addCovers(item, kShade);
+    addLooks(item, addPipes);
     return item;
 }
 
 ShopItem_W& buildBackgroundItem(Node& node) {
-    constexpr Color kShade = Color::hex(0xB5AEE8, 0.6f);
     auto& item = node.setSize(kShopItemSize).attach<BackgroundItem>();
     addTile(node);
-    item.Image = &addBlank(node, kPicture);
-    addCovers(item, kShade);
+    theme::plate(node, "ui/rounded", {kPicture.position, kPicture.size + 16.0f}, palette::kMist)
+        .setBorderScale(0.7f);
+    addLooks(item, addCover);
     return item;
 }
 

@@ -18,15 +18,15 @@ namespace vialmix {
 
 namespace {
 
-constexpr Slot kAwning{{0, -250}, {1080, 130}, Anchor::Top};
-constexpr Slot kPanel{{0, -50}, {980, 1120}};
+constexpr Slot kAwning{{0, -238}, {1080, 130}, Anchor::Top};
+constexpr Slot kPanel{{0, -84}, {980, 1120}};
 /// With this height the lists' one scroll step leads exactly to their end.
 constexpr Slot kList{{0, 6}, {900, 1052}};
 constexpr Vec2 kTabSize{430, 128};
 constexpr float kTabX = 226;
-constexpr float kTabY = 596;
-constexpr Slot kBuyButton{{-196, -748}, {588, 164}};
-constexpr Slot kAdButton{{310, -748}, {360, 164}};
+constexpr float kTabY = 568;
+constexpr Slot kBuyButton{{-196, -784}, {588, 164}};
+constexpr Slot kAdButton{{310, -784}, {360, 164}};
 constexpr float kCardScale = 1.7f;
 
 /// Hides the board, and keeps taps from it.

@@ -32,9 +32,8 @@ void ShopItem_W::Init() {
 }
 
 void ShopItem_W::showPicture(const Sprite& sprite) {
-    Image->setSprite(sprite);
-    for (vialmix::Image* echo : echoes) {
-        echo->setSprite(sprite);
+    for (vialmix::Image* picture : pictures) {
+        picture->setSprite(sprite);
     }
 }
 

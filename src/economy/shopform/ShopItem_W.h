@@ -11,8 +11,9 @@ namespace vialmix {
 class ShopItem_W : public ItemBase {
 public:
     Node* Locked = nullptr;
-    /// Further images that show the item's picture, such as its shadow on the lock cover.
-    std::vector<vialmix::Image*> echoes;
+    /// Every image that shows the item's picture: `Image`, its copies, its shadow on the lock
+    /// cover.
+    std::vector<vialmix::Image*> pictures;
 
     void OnSelected() override;
     void OnDeselected() override;
