@@ -12,6 +12,8 @@
 #include "economy/shopform/ShopForms.h"
 #include "economy/win/WinView.h"
 #include "pipes/PipeGame.h"
+#include "pipes/forms/EndScreenView.h"
+#include "pipes/forms/ReviewView.h"
 #include "ui/forms/FormStack.h"
 #include "ui/settings/SettingViews.h"
 #include "ui/settingsform/SettingsForms.h"
@@ -46,7 +48,10 @@ void buildPipeScene(Node& root) {
     addPipeGame(scene);
     addShopForms(scene);
     addSettingsForm(scene);
+    addLanguageForm(scene);
     addQuitForm(scene);
+    addReviewForm(scene);
+    addEndScreenForm(scene);
     addSharedFeatures(scene);
     addBattles(scene);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
+#include "ui/theme/Slot.h"
 
 namespace vialmix {
 
@@ -12,10 +13,8 @@ class Particles;
 /// anew.
 class OpeningGift : public Behaviour {
 public:
-    /// Holds the box and the lid.
-    CanvasGroup* parcel = nullptr;
-    Node* lid = nullptr;
-    Particles* confetti = nullptr;
+    /// While shut it looks like "ui/gift" in the same slot.
+    static OpeningGift& add(Node& parent, const Slot& slot);
 
     /// The gift has gone after a little more than a second.
     void open();
@@ -24,6 +23,10 @@ private:
     void onEnable() override;
     void onDisable() override { opening_.kill(); }
 
+    /// Holds the box and the lid.
+    CanvasGroup* parcel_ = nullptr;
+    Node* lid_ = nullptr;
+    Particles* confetti_ = nullptr;
     Tween opening_;
 };
 

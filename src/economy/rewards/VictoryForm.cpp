@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kFewestCoins = 15;
 constexpr int kMostCoins = 30;
-constexpr int kCoinsInBurst = 25;
 constexpr float kSecondsPerHaloTurn = 18;
 constexpr float kWalletCountDuration = 1;
 

@@ -1,7 +1,12 @@
 #include "ui/settingsform/SettingsForms.h"
 
+#include "engine/widgets/GridLayout.h"
+#include "engine/widgets/ScrollView.h"
 #include "ui/effects/UnderLine.h"
 #include "ui/forms/UIManager.h"
+#include "ui/settingsform/LanguageItem.h"
+#include "ui/settingsform/LanguageSVCtrl.h"
+#include "ui/settingsform/LanguageUIForm.h"
 #include "ui/settingsform/QuitConfirmUIForm.h"
 #include "ui/settingsform/SettingsUIForm.h"
 #include "ui/settingsform/SliderCtrl.h"
@@ -13,6 +18,8 @@ namespace {
 
 constexpr Slot kRow{{0, 0}, {780, 136}};
 constexpr Vec2 kTrackSize{224, 98};
+/// Twenty rows of two fill the height that the list gives its content.
+constexpr Vec2 kLanguageCell{436, 156};
 
 template <class Slider>
 void addSwitch(Node& list, std::string name, const std::string& icon, const Phrase& phrase) {
@@ -57,6 +64,31 @@ UIForm& buildSettingsForm(Node& node) {
     return form;
 }
 
+ItemBase& buildLanguageItem(Node& node) {
+    auto& item = node.setSize(kLanguageCell).attach<LanguageItem>();
+    theme::setPlate(node.attach<Image>(), "ui/card_raised");
+    item.Selected = &theme::plate(node, "ui/card_selected", {{0, 0}, kLanguageCell}).node();
+    theme::picture(*item.Selected, "ui/tick", {{-30, -28}, {52, 52}, Anchor::TopRight});
+    item.Image = &theme::box(node, "Flag", {{82, 3}, {120, 88}, Anchor::Left}).attach<Image>();
+    item.Text = &theme::label(node, {}, {{68, 4}, {262, 96}}, 42).setAlign(HAlign::Left);
+    item.Button = &theme::makeButton(node);
+    return item;
+}
+
+UIForm& buildLanguageForm(Node& node) {
+    auto& form = node.attach<LanguageUIForm>();
+    const auto dialog = theme::dialog(node, formText("language"), {980, 1540}, "Back");
+    form.Back = dialog.close;
+
+    Node& window = theme::box(*dialog.panel, "Languages", {{0, -22}, {900, 1290}});
+    Node& content = ScrollView::make(window).content();
+    content.attach<GridLayout>(kLanguageCell, Vec2(16)).setPadding(10);
+    auto& list = window.attach<LanguageSVCtrl>();
+    list.Template = buildLanguageItem;
+    list.Content = &content;
+    return form;
+}
+
 UIForm& buildQuitForm(Node& node) {
     auto& form = node.attach<QuitConfirmUIForm>();
     Node& panel = *theme::dialog(node, formText("quit_title"), {theme::kDialogWidth, 800}).panel;
@@ -73,6 +105,10 @@ UIForm& buildQuitForm(Node& node) {
 
 void addSettingsForm(PlayScene& scene) {
     scene.forms->addTemplate(SettingsUIForm::kId, buildSettingsForm);
+}
+
+void addLanguageForm(PlayScene& scene) {
+    scene.forms->addTemplate(LanguageUIForm::kId, buildLanguageForm);
 }
 
 void addQuitForm(PlayScene& scene) {
