@@ -20,9 +20,11 @@ Phrase times(int count) {
 } // namespace
 
 RewardPanels::Card RewardPanels::Card::build(Node& node) {
-    theme::plate(node, "ui/panel_dark", {{0, 0}, kCardSize});
-    Image& picture = theme::box(node, "Picture", {{0, 60}}).attach<Image>();
-    Text& caption = theme::lightLabel(node, {}, {{0, -256}, {400, 116}}, theme::kTitleFont);
+    Node& plate = theme::plate(node, "ui/panel_dark", {{0, 0}, kCardSize}).node();
+    theme::picture(plate, "ui/glow", {{0, 60}, Vec2(kCardSize.x)}, palette::kPurple);
+    theme::plate(plate, "ui/frame", {{0, 8}, kCardSize - Vec2(40, 56)}, palette::kGold);
+    Image& picture = theme::box(node, "Picture", {{0, 56}}).attach<Image>();
+    Text& caption = theme::lightLabel(node, {}, {{0, -244}, {370, 110}}, theme::kTitleFont);
     return {&node.attach<CanvasGroup>(), &picture, &caption.setColor(palette::kGold)};
 }
 

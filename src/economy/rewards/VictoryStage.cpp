@@ -47,6 +47,8 @@ void addVictoryStage(VictoryForm& form, const Phrase& heading) {
     // Darker than behind a dialog, since no panel hides the board.
     Image& shade = theme::backdrop(node).setAlpha(0.92f);
     form.darkCanvas = &shade.node().attach<Canvas>();
+    theme::picture(shade.node(), "ui/glow", {kCentre, Vec2(2400)},
+                   palette::kPurple.withAlpha(0.6f));
     form.Halo = &addHalo(node);
     addHeading(node, heading);
     addCoinsWon(form);

@@ -161,7 +161,8 @@ void EndScreenUIForm::HandleRewards() {
         RewardsCG->unlock(*skin);
         return;
     }
-    constexpr std::array kCommonRewards{EndScreenRewardEnum::Coins, EndScreenRewardEnum::AddPipesX2};
+    constexpr std::array kCommonRewards{EndScreenRewardEnum::Coins,
+                                        EndScreenRewardEnum::AddPipesX2};
     reward = chance().pick(kCommonRewards);
     if (reward == EndScreenRewardEnum::Coins) {
         RewardsCG->payCoins(chance().rangeInclusive(kFewestGiftCoins, kMostGiftCoins));
@@ -194,7 +195,8 @@ void EndScreenUIForm::HandleRewardCollectAnim() {
         forms.CoinHandler->GenerateCoins(kCoinsInBurst, node().worldPosition());
         break;
     case EndScreenRewardEnum::AddPipesX2:
-        CopyAndMoveReward(hud->toolNode(Tool::AddContainer), {hud, &GameUIForm::UpdateAddPipeCount});
+        CopyAndMoveReward(hud->toolNode(Tool::AddContainer),
+                          {hud, &GameUIForm::UpdateAddPipeCount});
         break;
     }
 }

@@ -24,7 +24,8 @@ void addButtons(EndScreenUIForm& form) {
 
     Node& full = theme::box(form.node(), "Case_2", kButtons);
     form.Case_2 = &full.attach<CanvasGroup>();
-    form.Case_2_Collect = &theme::adButton(full, "Case_2_Collect", formText("collect"), kMainButton);
+    form.Case_2_Collect =
+        &theme::adButton(full, "Case_2_Collect", formText("collect"), kMainButton);
     form.Case_2_Next = &theme::linkButton(full, "Case_2_Next", "icons/next", formText("next"),
                                           {{0, -170}, {500, theme::kMinTapSize}}, palette::kMist);
 }

@@ -33,7 +33,7 @@ void ReviewStarGroup::Animator::jumpTo(bool lit) {
 }
 
 void ReviewStarGroup::onWake() {
-    for (int index = 0; Button* button : stars) {
+    for (int index = 0; Button * button : stars) {
         animators.push_back({button->node().find("Star"), {}});
         button->clicked.connect(this, [this, index] {
             starClick.emit(index);
@@ -50,13 +50,13 @@ void ReviewStarGroup::OnStarClick(int index) {
     stopAllRoutines();
     giveFive = index == kFifthStar;
     maxActiveIndex = index;
-    for (int place = 0; Animator& animator : animators) {
+    for (int place = 0; Animator & animator : animators) {
         animator.jumpTo(place++ <= index);
     }
 }
 
 Routine ReviewStarGroup::showOff() {
-    for (int index = 0; Animator& animator : animators) {
+    for (int index = 0; Animator & animator : animators) {
         maxActiveIndex = index++;
         animator.show();
         co_await seconds(kShowInterval);

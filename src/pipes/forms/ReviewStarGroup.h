@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Signal.h"
 #include "engine/tween/Tween.h"
 
 namespace vialmix {

@@ -69,8 +69,8 @@ ItemBase& buildLanguageItem(Node& node) {
     theme::setPlate(node.attach<Image>(), "ui/card_raised");
     item.Selected = &theme::plate(node, "ui/card_selected", {{0, 0}, kLanguageCell}).node();
     theme::picture(*item.Selected, "ui/tick", {{-30, -28}, {52, 52}, Anchor::TopRight});
-    item.Image = &theme::box(node, "Flag", {{82, 3}, {120, 88}, Anchor::Left}).attach<Image>();
-    item.Text = &theme::label(node, {}, {{68, 4}, {262, 96}}, 42).setAlign(HAlign::Left);
+    item.Image = &theme::box(node, "Flag", {{78, 3}, {109, 80}, Anchor::Left}).attach<Image>();
+    item.Text = &theme::label(node, {}, {{62, 4}, {260, 96}}, 42).setAlign(HAlign::Left);
     item.Button = &theme::makeButton(node);
     return item;
 }
