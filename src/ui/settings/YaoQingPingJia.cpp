@@ -1,11 +1,11 @@
 #include "ui/settings/YaoQingPingJia.h"
 
+#include "core/services/device/AndroidUtils.h"
 #include "core/services/analytics/FlurryEvents.h"
 #include "engine/tween/Tweens.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
-#include "platform/Settings.h"
 
 namespace vialmix {
 
@@ -39,7 +39,7 @@ void YaoQingPingJia::GoToGooglePlay() {
     plainStore().setInt("is_rate", 1);
     if (starNum == kMostStars) {
         FlurryEvents::TestNoInternetEvent("FiveStars");
-        device().openUrl(settings().text("store_prefix") + settings().text("app_id"));
+        device().openUrl(AndroidUtils::storePage());
     }
     logError(starNum == kMostStars ? "rate!" : "rate<5");
     node().setActive(false);

@@ -1,0 +1,205 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "pipes/PipePlayer.h"
+#include "pipes/forms/EndScreenUIForm.h"
+#include "pipes/forms/ReviewStarGroup.h"
+#include "pipes/play/LevelOutcome.h"
+#include "platform/Device.h"
+#include "engine/widgets/Button.h"
+#include "ui/forms/UIManager.h"
+
+namespace vialmix {
+namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+constexpr double kIntro = 3.6;
+
+UserData& record() {
+    return dataManager().UserData;
+}
+
+EndScreenUIForm& endScreen() {
+    return *UIManager::Instance()->GetUIForm<EndScreenUIForm>();
+}
+
+void showEndScreen(Player& player) {
+    player.open("EndScreenUIForm");
+    player.wait(kIntro);
+}
+
+void leaveBy(Player& player, std::string_view button) {
+    player.tap(button);
+    player.wait(2);
+}
+
+TEST(EndScreen, PaysAtOnceAndOffersNextOnlyAfterTheIntro) {
+    PipePlayer player;
+    player.start();
+    const int tweensBefore = player.driver().stats().tweens;
+    record().Coins = 1000;
+    record().SetLevel(PipePlayer::kLevel + 1);
+
+    player.open("EndScreenUIForm");
+    EXPECT_THAT(record().Coins, AllOf(Ge(1015), Le(1030)));
+    EXPECT_THAT(record().GiftPercent, AllOf(Ge(0.15f), Le(0.2f)));
+    player.wait(0.8);
+    EXPECT_TRUE(player.hasText("1000"));
+    EXPECT_FALSE(player.canTap("Case_1_Next"));
+
+    player.wait(kIntro);
+    player.back();
+    EXPECT_TRUE(player.hasText(std::to_string(record().Coins)));
+    EXPECT_FALSE(player.canTap("Case_2_Collect"));
+    leaveBy(player, "Case_1_Next");
+    EXPECT_FALSE(player.isOpen("EndScreenUIForm"));
+    EXPECT_EQ(player.board().level, PipePlayer::kLevel + 1);
+    EXPECT_EQ(player.driver().stats().tweens, tweensBefore);
+}
+
+TEST(EndScreen, AFullGiftThatIsPassedOverIsLostAndTheNextStepIsAFifth) {
+    PipePlayer player({"ads=none"});
+    player.start();
+    record().GiftPercent = 0.9f;
+
+    showEndScreen(player);
+    EXPECT_EQ(record().GiftPercent, 0);
+    EXPECT_FALSE(player.canTap("Case_1_Next"));
+    const UserData before = record();
+    player.tap("Case_2_Collect");
+    player.wait(0.5);
+    EXPECT_TRUE(player.hasText("No ad is available"));
+    leaveBy(player, "Case_2_Next");
+    EXPECT_EQ(record(), before);
+
+    showEndScreen(player);
+    EXPECT_TRUE(player.hasText("20%"));
+}
+
+TEST(EndScreen, EachGiftPaysExactlyThePrizeThatItShows) {
+    PipePlayer player;
+    player.start();
+    PipePlayer::game().FlurryMode = true;
+    const ShopData& shop = dataManager().ShopData;
+
+    std::set<EndScreenRewardEnum> seen;
+    for (int gift = 0; gift < 40 && seen.size() < 3; ++gift) {
+        showEndScreen(player);
+        const int coins = record().Coins;
+        const int pipes = record().AddPipe();
+        const int skins = shop.GetUnlockedSkinCount();
+        // An ad that is left early pays nothing, and the offer stands.
+        for (const bool toTheEnd : {false, true}) {
+            player.tapWhenReady("Case_2_Collect");
+            player.watchAd(toTheEnd);
+        }
+        player.wait(1);
+
+        const EndScreenRewardEnum reward = *seen.insert(endScreen().reward).first;
+        const int coinsWon = record().Coins - coins;
+        EXPECT_EQ(record().AddPipe() - pipes, reward == EndScreenRewardEnum::AddPipesX2 ? 2 : 0);
+        EXPECT_EQ(shop.GetUnlockedSkinCount() - skins, reward == EndScreenRewardEnum::NewSkin);
+        if (reward == EndScreenRewardEnum::Coins) {
+            EXPECT_THAT(coinsWon, AllOf(Ge(400), Le(600)));
+            EXPECT_TRUE(player.hasText("x" + std::to_string(coinsWon)));
+        } else {
+            EXPECT_EQ(coinsWon, 0);
+        }
+        EXPECT_TRUE(player.hasText("Claim"));
+        EXPECT_FALSE(player.canTap("Case_2_Collect"));
+        leaveBy(player, "Case_1_Next");
+        EXPECT_EQ(UIManager::Instance()->TopLayer->find("RewardCopy"), nullptr);
+    }
+    ASSERT_EQ(seen.size(), 3u);
+
+    const UserData won = record();
+    player.relaunch();
+    player.boot();
+    EXPECT_EQ(record().Coins, won.Coins);
+    EXPECT_NE(dataManager().ShopData.CurrentPipeSkin(), 0);
+    EXPECT_TRUE(dataManager().ShopData.GetCurrentSkinData().unlocked);
+}
+
+TEST(ReviewForm, EveryWayOutLeadsToTheEndScreenAndTwoOfThemCountAsAReview) {
+    struct Way {
+        std::vector<std::string> taps;
+        bool reviewed;
+        std::string urlStart;
+    };
+    const std::vector<Way> ways{
+        {{"Star2", "Cancel"}, false, ""},
+        {{"NotNow"}, false, ""},
+        {{"Star5", "Feedback"}, false, "mailto:"},
+        {{"OnReviewFinish"}, true, ""},
+        {{"OnReviewFail"}, true, "https://store.example.com/"},
+    };
+    PipePlayer player;
+    player.start();
+    const std::vector<std::string>& urls = device().record().urls;
+
+    for (const auto& [taps, reviewed, urlStart] : ways) {
+        SCOPED_TRACE(taps.back());
+        record().Reviewed = false;
+        record().GiftPercent = 0;
+        const std::size_t urlsBefore = urls.size();
+        player.open("ReviewUIForm");
+        EXPECT_FALSE(player.canTap("Feedback"));
+        for (const std::string& button : taps) {
+            player.tap(button);
+        }
+        player.wait(kIntro);
+
+        EXPECT_FALSE(player.isOpen("ReviewUIForm"));
+        EXPECT_EQ(record().Reviewed, reviewed);
+        ASSERT_EQ(urls.size() - urlsBefore, urlStart.empty() ? 0u : 1u);
+        EXPECT_TRUE(urlStart.empty() || urls.back().starts_with(urlStart));
+        leaveBy(player, "Case_1_Next");
+    }
+}
+
+TEST(ReviewForm, IsDueAtFourEarlyLevelsAndEveryFiftiethUntilThePlayerHasReviewed) {
+    PipePlayer player;
+    player.start();
+    const auto dueLevels = [] {
+        std::vector<int> levels;
+        for (int level = 1; level <= 120; ++level) {
+            record().SetLevel(level);
+            if (PipePlayer::game().outcome->CanShowReview()) {
+                levels.push_back(level);
+            }
+        }
+        return levels;
+    };
+
+    EXPECT_THAT(dueLevels(), testing::ElementsAre(5, 10, 15, 20, 50, 100));
+    record().Reviewed = true;
+    EXPECT_THAT(dueLevels(), testing::IsEmpty());
+}
+
+TEST(ReviewForm, StarsFollowTheTapsUntilAllFiveAreLit) {
+    PipePlayer player;
+    player.start();
+    player.open("ReviewUIForm");
+    player.wait(1);
+    auto& group = *UIManager::Instance()->CurrentUIForm->node().getInChildren<ReviewStarGroup>();
+    const auto lit = [&group] {
+        return std::ranges::count_if(group.stars,
+                                     [](Button* star) { return star->node().find("Star")->shown(); });
+    };
+    std::vector<int> heard;
+    group.AddStarClickListener({&group, [&heard](int index) { heard.push_back(index); }});
+    EXPECT_EQ(lit(), 0);
+
+    for (const auto& [star, count] : {std::pair{3, 3}, {3, 3}, {1, 1}, {5, 5}, {2, 5}}) {
+        player.tap("Star" + std::to_string(star));
+        EXPECT_EQ(lit(), count) << "after star " << star;
+    }
+    EXPECT_THAT(heard, testing::ElementsAre(2, 2, 0, 4, 1));
+}
+
+} // namespace
+} // namespace vialmix
