@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/widgets/Button.h"
 #include "pipes/PipePlayer.h"
 #include "pipes/forms/EndScreenUIForm.h"
 #include "pipes/forms/ReviewStarGroup.h"
 #include "pipes/play/LevelOutcome.h"
 #include "platform/Device.h"
-#include "engine/widgets/Button.h"
 #include "ui/forms/UIManager.h"
 
 namespace vialmix {
@@ -187,8 +187,8 @@ TEST(ReviewForm, StarsFollowTheTapsUntilAllFiveAreLit) {
     player.wait(1);
     auto& group = *UIManager::Instance()->CurrentUIForm->node().getInChildren<ReviewStarGroup>();
     const auto lit = [&group] {
-        return std::ranges::count_if(group.stars,
-                                     [](Button* star) { return star->node().find("Star")->shown(); });
+        return std::ranges::count_if(
+            group.stars, [](Button* star) { return star->node().find("Star")->shown(); });
     };
     std::vector<int> heard;
     group.AddStarClickListener({&group, [&heard](int index) { heard.push_back(index); }});

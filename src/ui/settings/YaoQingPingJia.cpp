@@ -1,7 +1,7 @@
 #include "ui/settings/YaoQingPingJia.h"
 
-#include "core/services/device/AndroidUtils.h"
 #include "core/services/analytics/FlurryEvents.h"
+#include "core/services/device/AndroidUtils.h"
 #include "engine/tween/Tweens.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
