@@ -39,7 +39,7 @@ void addUnlockView(BattleScene& scene) {
     const DialogView dialog = addDialogView(scene, "battleUnlockView", viewText("battle_unlocked"),
                                             {theme::kDialogWidth, 1020});
     Node& panel = *dialog.panel;
-    theme::rays(panel, {0, 180}, 620);
+    theme::rays(panel, {0, 180}, 500);
     theme::picture(panel, "battle/versus", {{0, 180}, {400, 400}});
     theme::body(panel, viewText("battle_invitation"), {{0, -140}, {760, 200}});
     theme::textButton(panel, "OpenPkView", "icons/battle", viewText("battle_caption"),

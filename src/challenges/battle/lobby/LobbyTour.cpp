@@ -8,8 +8,8 @@ namespace vialmix {
 
 namespace {
 
-/// Between the profile and the badge, where it hides neither.
-constexpr Slot kCaptionPlate{{0, 440}, {1000, 200}};
+/// Over the lobby's title, where it hides none of the stops.
+constexpr Slot kCaptionPlate{{0, -88}, {1016, 156}, Anchor::Top};
 
 } // namespace
 
@@ -28,7 +28,8 @@ void LobbyTour::buildTour(Node& parent) {
 
     Node& plate = theme::plate(guide.node(), "ui/toast", kCaptionPlate).node();
     Node& caption = guide.text->setFontSize(42).node();
-    theme::place(caption, {kCaptionPlate.position + Vec2(-40, 4), {850, 160}}).moveToFront();
+    caption.setParent(plate);
+    theme::place(caption, {{-40, 4}, {860, 124}});
     theme::picture(plate, "icons/next", {{440, 4}, {64, 64}}, palette::kGold);
     theme::makeButton(theme::sheet(guide.node(), "InvokeMoveNext"))
         .clicked.connect(&guide, &GuideManager::InvokeMoveNext);

@@ -51,9 +51,9 @@ Node& addProfileCard(PkViewCtr& lobby, const BattleViewCtr& holder) {
 }
 
 Node& addStage(PkViewCtr& lobby) {
-    Node& stage = theme::box(lobby.node(), "stage", {{0, 0}, {800, 640}});
-    theme::rays(stage, {0, 110}, 1000).setAlpha(0.3f);
-    lobby.rankObjs = addTierBadges(stage, {0, 110}, 1.2f, false);
+    Node& stage = theme::box(lobby.node(), "stage", {{0, 60}, {880, 740}});
+    theme::rays(stage, {0, 50}, 1000).setAlpha(0.3f);
+    lobby.rankObjs = addTierBadges(stage, {0, 50}, 1.2f, false);
     return stage;
 }
 

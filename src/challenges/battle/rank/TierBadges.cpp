@@ -114,12 +114,12 @@ void addCaption(Node& banner, int tier, bool isAi) {
 
 void addStars(Node& holder, int tier, bool isAi) {
     constexpr float kSide = 88;
+    constexpr float kHeight = -284;
     auto& rank = holder.attach<RankObj>();
     rank.isAi = isAi;
     const int count = Rung::starsIn(tier);
-    const float y = tier >= kFirstTierWithPendant ? -292 : -252;
     for (int i = 0; i < count; ++i) {
-        const Slot slot{{kSide * static_cast<float>(2 * i + 1 - count) / 2, y}, Vec2(kSide)};
+        const Slot slot{{kSide * static_cast<float>(2 * i + 1 - count) / 2, kHeight}, Vec2(kSide)};
         theme::picture(holder, "ui/star_off", slot, palette::kNight.withAlpha(0.6f));
         rank.stars.push_back(&theme::picture(holder, "ui/star_on", slot).node());
     }
