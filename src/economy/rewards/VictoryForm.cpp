@@ -3,6 +3,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/state/DataManager.h"
 #include "economy/coins/CoinHandler.h"
+#include "economy/coins/FormWallet.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Text.h"
@@ -17,20 +18,11 @@ namespace {
 constexpr int kFewestCoins = 15;
 constexpr int kMostCoins = 30;
 constexpr float kSecondsPerHaloTurn = 18;
-constexpr float kWalletCountDuration = 1;
 
 // Seconds into the timeline.
 constexpr float kCoinsTime = 0.8f;
 constexpr float kBurstTime = 1;
 constexpr float kWalletTime = 1.8f;
-
-Tween countUp(Text& label, int from, int to, float duration) {
-    // Only the gain is tweened: a float cannot hold every total.
-    return tweenValue(&label, 0, static_cast<float>(to - from), duration,
-                      [&label, from](float gain) {
-                          label.setText(std::to_string(from + static_cast<int>(gain)));
-                      });
-}
 
 } // namespace
 
@@ -74,17 +66,12 @@ Sequence VictoryForm::payWinCoins(Vec2 burstFrom) {
 Tween VictoryForm::HandleCoins() {
     return sequence()
         .then(popIn(*Coins))
-        .with(countUp(*CoinsText, 0, coinsToAdd, kPopDuration))
+        .with(countLabel(*CoinsText, 0, coinsToAdd, kPopDuration))
         .then(scaleTo(Coins, 0, kPopDuration).ease(Ease::InBack));
 }
 
 Tween VictoryForm::CoinChange(int change) {
-    int& wallet = dataManager().UserData.Coins;
-    const int before = wallet;
-    wallet += change;
-    return countUp(*CoinBar_Text, before, wallet, kWalletCountDuration).onComplete(this, [this] {
-        CoinBar_Text->setText(std::to_string(dataManager().UserData.Coins));
-    });
+    return changeFormWallet(*CoinBar_Text, change);
 }
 
 Tween VictoryForm::countPercentage() {

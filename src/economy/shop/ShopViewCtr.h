@@ -24,7 +24,7 @@ public:
     Node* bottle = nullptr;
     Node* bg = nullptr;
     Node* gz = nullptr;
-    /// The tabs' highlights and plates, and the pages' "all collected" covers, by `SkinKind`.
+    /// The tabs' highlights and plates, and the pages' sold-out covers, by `SkinKind`.
     std::vector<Image*> selects;
     std::vector<Image*> btns;
     std::vector<Node*> soldOutMarks;

@@ -102,7 +102,7 @@ UIForm& buildClaimForm(Node& node) {
     form.Reward = &theme::picture(node, "shop/card_back", {{0, 0}, kShopItemSize})
                        .node()
                        .setScale(kCardScale);
-    form.ClaimBtn = &theme::textButton(node, "ClaimBtn", "icons/tick", formText("shop_claim"),
+    form.ClaimBtn = &theme::textButton(node, "ClaimBtn", "icons/tick", formText("claim"),
                                        {{0, -440}, theme::kWideButton}, theme::Tone::Green);
     return form;
 }

@@ -1,13 +1,10 @@
 #include "economy/shopform/ShopUIForm.h"
 
-#include <algorithm>
-#include <climits>
-#include <cmath>
-
 #include "core/services/ads/ADManager_W.h"
 #include "core/services/analytics/FlurryManager.h"
 #include "core/state/DataManager.h"
 #include "economy/coins/CoinHandler.h"
+#include "economy/coins/FormWallet.h"
 #include "economy/shopform/ShopSVCtrl.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
@@ -20,7 +17,6 @@ namespace vialmix {
 namespace {
 
 constexpr float kSelectorTime = 0.1f;
-constexpr float kCountTime = 1;
 /// The count waits for the first coins of the burst to land.
 constexpr float kBurstTime = 0.8f;
 constexpr int kBurstCoins = 25;
@@ -45,7 +41,7 @@ void ShopUIForm::onWake() {
 }
 
 void ShopUIForm::OnAnimationIn() {
-    showWallet();
+    CoinAmount->setText(std::to_string(dataManager().UserData.Coins));
     HandleComponentsCanvasGroup();
     UpdateItems();
     DOTweenUIForm::OnAnimationIn();
@@ -90,20 +86,10 @@ bool ShopUIForm::canBuy() const {
     return anyLocked && dataManager().UserData.Coins >= price();
 }
 
-void ShopUIForm::showWallet() {
-    CoinAmount->setText(std::to_string(dataManager().UserData.Coins));
-}
-
 Tween ShopUIForm::CoinChange(int change) {
-    int& coins = dataManager().UserData.Coins;
-    const double from = coins;
-    const double to = std::clamp<double>(from + change, INT_MIN, INT_MAX);
-    coins = static_cast<int>(to);
+    const Tween count = changeFormWallet(*CoinAmount, change);
     HandleRandomBuyColor();
-    const auto count = [this, from, to](float share) {
-        CoinAmount->setText(std::to_string(std::llround(std::lerp(from, to, share))));
-    };
-    return tweenValue(this, 0, 1, kCountTime, count).onComplete(this, &ShopUIForm::showWallet);
+    return count;
 }
 
 void ShopUIForm::OnRandomBuyClicked() {

@@ -55,7 +55,6 @@ private:
     void HandleRandomBuyColor();
 
     void turnTo(ShopPageEnum page, const Button& tab);
-    void showWallet();
     bool onPipeSkins() const { return CurrentPage == ShopPageEnum::PipeSkins; }
     int price() const { return onPipeSkins() ? kPipeSkinPrice : kBackgroundPrice; }
     bool canBuy() const;

@@ -1,0 +1,30 @@
+#include "economy/coins/FormWallet.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "core/state/DataManager.h"
+#include "engine/tween/Tweens.h"
+#include "engine/widgets/Text.h"
+
+namespace vialmix {
+
+Tween countLabel(Text& label, int from, int to, float seconds) {
+    // The share is tweened and not the number: a float cannot hold every total.
+    return tweenValue(&label, 0, 1, seconds, [&label, from, to](float share) {
+        label.setText(std::to_string(std::llround(std::lerp(from, to, double{share}))));
+    });
+}
+
+Tween changeFormWallet(Text& label, int change) {
+    constexpr float kCountTime = 1;
+    int& wallet = dataManager().UserData.Coins;
+    const int before = wallet;
+    wallet = static_cast<int>(std::clamp<long long>(0LL + before + change, INT_MIN, INT_MAX));
+    return countLabel(label, before, wallet, kCountTime).onComplete(&label, [&label] {
+        label.setText(std::to_string(dataManager().UserData.Coins));
+    });
+}
+
+} // namespace vialmix

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+
+namespace vialmix {
+
+class Text;
+
+/// Counts the number on `label` from `from` to `to`.
+Tween countLabel(Text& label, int from, int to, float seconds);
+
+/// Changes the forms' wallet, `UserData.Coins`, at once. The tween only counts `label` to the new
+/// total, and leaves it showing what the wallet holds by then.
+Tween changeFormWallet(Text& label, int change);
+
+} // namespace vialmix
