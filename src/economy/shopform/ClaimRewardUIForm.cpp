@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/state/DataManager.h"
+#include "economy/shopform/BackgroundItem.h"
 #include "economy/shopform/ItemTemplates.h"
 #include "economy/shopform/ShopSVCtrl.h"
 #include "engine/widgets/Button.h"

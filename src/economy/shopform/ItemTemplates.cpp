@@ -1,6 +1,8 @@
 #include "economy/shopform/ItemTemplates.h"
 
 #include "economy/shop/ShopParts.h"
+#include "economy/shopform/BackgroundItem.h"
+#include "economy/shopform/PipeItem.h"
 #include "engine/widgets/Image.h"
 #include "ui/theme/Theme.h"
 

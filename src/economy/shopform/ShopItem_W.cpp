@@ -1,6 +1,5 @@
 #include "economy/shopform/ShopItem_W.h"
 
-#include "core/skins/SpriteAtlasManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -35,32 +34,6 @@ void ShopItem_W::showPicture(const Sprite& sprite) {
     for (vialmix::Image* picture : pictures) {
         picture->setSprite(sprite);
     }
-}
-
-void PipeItem::OnSelected() {
-    ShopItem_W::OnSelected();
-    Background->setActive(true);
-}
-
-void PipeItem::OnDeselected() {
-    ShopItem_W::OnDeselected();
-    Background->setActive(true);
-}
-
-void PipeItem::OnLocked() {
-    ShopItem_W::OnLocked();
-    Background->setActive(false);
-}
-
-void PipeItem::Init() {
-    ShopItem_W::Init();
-    showPicture(SpriteAtlasManager::Instance()->Pipe_x3_SA.GetSprite(std::to_string(ItemData->id)));
-}
-
-void BackgroundItem::Init() {
-    ShopItem_W::Init();
-    const std::string cover = "bg_cover_" + std::to_string(ItemData->id);
-    showPicture(SpriteAtlasManager::Instance()->Bg_Cover_SA.GetSprite(cover));
 }
 
 } // namespace vialmix

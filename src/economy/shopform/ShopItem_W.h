@@ -25,20 +25,4 @@ protected:
     void showPicture(const Sprite& sprite);
 };
 
-class PipeItem final : public ShopItem_W {
-public:
-    /// The light behind an owned pipe.
-    Node* Background = nullptr;
-
-    void OnSelected() override;
-    void OnDeselected() override;
-    void OnLocked() override;
-    void Init() override;
-};
-
-class BackgroundItem final : public ShopItem_W {
-public:
-    void Init() override;
-};
-
 } // namespace vialmix

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/state/DataManager.h"
 #include "economy/shopform/ShopItem_W.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
@@ -45,45 +44,6 @@ void ShopSVCtrl::ScrollTo(int id) {
     Content->getInParents<ScrollView>()->scrollTo(static_cast<float>(steps) * kScrollStep,
                                                   kScrollTime);
     SelectItem(*Items.at(static_cast<std::size_t>(id)));
-}
-
-void PipeSkinsSVCtrl::onWake() {
-    instance = this;
-    for (auto& [id, record] : dataManager().ShopData.pipeSkinDatas) {
-        addEntry("PipeItem", record);
-    }
-    UpdateItems();
-}
-
-void PipeSkinsSVCtrl::SelectItem(ItemBase& item) {
-    SVCtrlBase::SelectItem(item);
-    if (item.ItemData->unlocked) {
-        dataManager().ShopData.SetCurrentPipeSkin(item.ItemData->id);
-    }
-}
-
-void PipeSkinsSVCtrl::UpdateItems() {
-    refresh(dataManager().ShopData.CurrentPipeSkin());
-}
-
-void BackgroundsSVCtrl::onWake() {
-    for (auto& [id, record] : dataManager().ShopData.backgroundDatas) {
-        addEntry("BackgroundItem", record);
-    }
-    UpdateItems();
-}
-
-void BackgroundsSVCtrl::SelectItem(ItemBase& item) {
-    SVCtrlBase::SelectItem(item);
-    if (item.ItemData->unlocked) {
-        ShopData& shop = dataManager().ShopData;
-        shop.CurrentBackground = item.ItemData->id;
-        UIManager::Instance()->ChangeBackground(shop.currentBackgroundData());
-    }
-}
-
-void BackgroundsSVCtrl::UpdateItems() {
-    refresh(dataManager().ShopData.CurrentBackground);
 }
 
 } // namespace vialmix

@@ -23,25 +23,4 @@ protected:
     void refresh(int currentId);
 };
 
-class PipeSkinsSVCtrl final : public ShopSVCtrl {
-public:
-    /// The one that woke last.
-    static inline Handle<PipeSkinsSVCtrl> instance;
-
-    void SelectItem(ItemBase& item) override;
-    void UpdateItems() override;
-
-private:
-    void onWake() override;
-};
-
-class BackgroundsSVCtrl final : public ShopSVCtrl {
-public:
-    void SelectItem(ItemBase& item) override;
-    void UpdateItems() override;
-
-private:
-    void onWake() override;
-};
-
 } // namespace vialmix

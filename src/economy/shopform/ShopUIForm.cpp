@@ -1,15 +1,15 @@
 #include "economy/shopform/ShopUIForm.h"
 
-#include "core/services/ads/ADManager_W.h"
 #include "core/services/analytics/FlurryManager.h"
 #include "core/state/DataManager.h"
 #include "economy/coins/CoinHandler.h"
 #include "economy/coins/FormWallet.h"
-#include "economy/shopform/ShopSVCtrl.h"
+#include "economy/shopform/BackgroundsSVCtrl.h"
+#include "economy/shopform/PipeSkinsSVCtrl.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetTweens.h"
-#include "ui/forms/PopMsgHandler.h"
+#include "ui/forms/FormAds.h"
 #include "ui/forms/UIManager.h"
 
 namespace vialmix {
@@ -118,14 +118,7 @@ int ShopUIForm::unlockRandomItem() {
 }
 
 void ShopUIForm::OnFreeCoinClick() {
-    const auto askForAd = [this] {
-        if (ADManager_W::Instance()->IsRewardLoaded()) {
-            ADManager_W::Instance()->ShowRewardAd({this, &ShopUIForm::OnFreeCoinRwdADEnd});
-        } else {
-            UIManager::Instance()->PopMsgHandler->ShowMsgText(formText("hint_noad").text());
-        }
-    };
-    UIManager::Instance()->DelayToDo(UIManager::kLeaveDelay, {this, askForAd});
+    requestFormAd({this, &ShopUIForm::OnFreeCoinRwdADEnd});
 }
 
 void ShopUIForm::OnFreeCoinRwdADEnd() {

@@ -8,7 +8,6 @@ namespace vialmix {
 class BackgroundsSVCtrl;
 class Button;
 class PipeSkinsSVCtrl;
-class ShopSVCtrl;
 
 enum class ShopPageEnum { PipeSkins, Backgrounds };
 

@@ -17,8 +17,8 @@
 #include "pipes/GameManager_W.h"
 #include "pipes/hud/GameUIForm.h"
 #include "platform/Random.h"
+#include "ui/forms/FormAds.h"
 #include "ui/forms/FireworkHandler.h"
-#include "ui/forms/PopMsgHandler.h"
 #include "ui/forms/UIManager.h"
 #include "ui/theme/Buttons.h"
 
@@ -126,14 +126,7 @@ void EndScreenUIForm::pulseCollectButton() {
 }
 
 void EndScreenUIForm::OnCollectClick() {
-    const auto showAd = [this] {
-        if (ADManager_W& ads = *ADManager_W::Instance(); ads.IsRewardLoaded()) {
-            ads.ShowRewardAd({this, &EndScreenUIForm::OnCollectRwdADEnd});
-        } else {
-            UIManager::Instance()->PopMsgHandler->ShowMsgText(formText("hint_noad").text());
-        }
-    };
-    UIManager::Instance()->DelayToDo(UIManager::kLeaveDelay, {this, showAd});
+    requestFormAd({this, &EndScreenUIForm::OnCollectRwdADEnd});
 }
 
 void EndScreenUIForm::OnCollectRwdADEnd() {
