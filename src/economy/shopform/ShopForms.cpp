@@ -2,9 +2,9 @@
 
 #include "economy/shop/SkinPreview.h"
 #include "economy/shopform/BackgroundLink.h"
+#include "economy/shopform/BackgroundsSVCtrl.h"
 #include "economy/shopform/ClaimRewardUIForm.h"
 #include "economy/shopform/ItemTemplates.h"
-#include "economy/shopform/BackgroundsSVCtrl.h"
 #include "economy/shopform/PipeSkinsSVCtrl.h"
 #include "economy/shopform/ShopUIForm.h"
 #include "engine/widgets/Button.h"

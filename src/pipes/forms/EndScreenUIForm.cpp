@@ -17,8 +17,8 @@
 #include "pipes/GameManager_W.h"
 #include "pipes/hud/GameUIForm.h"
 #include "platform/Random.h"
-#include "ui/forms/FormAds.h"
 #include "ui/forms/FireworkHandler.h"
+#include "ui/forms/FormAds.h"
 #include "ui/forms/UIManager.h"
 #include "ui/theme/Buttons.h"
 
