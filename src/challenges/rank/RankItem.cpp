@@ -1,6 +1,6 @@
 #include "challenges/rank/RankItem.h"
 
-#include "challenges/battle/profile/PlayerData_Battle.h"
+#include "challenges/battle/PlayerData_Battle.h"
 #include "challenges/rank/RankViewCtr.h"
 #include "challenges/rank/Rivals.h"
 #include "engine/scene/Node.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "challenges/battle/profile/PlayerData_Battle.h"
+#include "challenges/battle/PlayerData_Battle.h"
 #include "challenges/rank/RankItem.h"
 #include "core/localisation/Phrase.h"
 #include "core/services/analytics/FlurryEvents.h"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "core/services/promotion/PushConfig.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Routine.h"
+
+/// What the promotion server last sent, kept in the data folder. Every `package` here has passed
+/// `isPackageName`.
+namespace vialmix::pushCache {
+
+inline constexpr std::size_t kMaxConfigBytes = 64 * 1024;
+inline constexpr std::size_t kMaxTemplateBytes = 1024 * 1024;
+/// Pixels each way.
+inline constexpr int kMaxTemplateSide = 1024;
+
+std::string configPath();
+std::string templatePath(const std::string& package);
+/// False when the folder of the templates was there already, or cannot be made.
+bool makeTemplateFolder();
+
+/// Whether the cached template has the length that the server names.
+bool isCurrent(const PushItem& item);
+/// No picture unless the bytes are a complete PNG within the limits.
+Sprite readTemplate(std::string bytes);
+Sprite loadTemplate(const std::string& package);
+
+/// Replaces the file atomically while the frames go on, and logs a failure. `written` must last as
+/// long as the routine.
+Routine write(std::string path, std::string content, bool& written);
+
+} // namespace vialmix::pushCache

@@ -1,0 +1,162 @@
+#include "core/services/promotion/PushLoader.h"
+
+#include <fmt/core.h>
+
+#include "core/services/promotion/AndroidUtil.h"
+#include "core/services/promotion/FlurryReport.h"
+#include "core/services/promotion/PushCache.h"
+#include "core/services/promotion/WebRequestUtil.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Resources.h"
+
+namespace vialmix {
+namespace {
+
+constexpr float kConfigTimeOut = 4;
+constexpr float kDownloadTimeOut = 8;
+
+/// Stored under the package name.
+enum InstallState { kNotInstalled = 1, kInstalled = 2 };
+
+const char* asText(bool outcome) {
+    return outcome ? "True" : "False";
+}
+
+Routine fetch(WebRequest& request, float timeOut, bool& succeeded) {
+    return WebRequestUtil::DoServerRequest(
+        request, [&succeeded](bool outcome) { succeeded = outcome; }, timeOut);
+}
+
+/// Updates the stored state. An app that was once seen installed counts as installed for good.
+bool checkInstalled(const std::string& package) {
+    if (!isPackageName(package)) {
+        return AndroidUtil::IsPackageInstalled(package);
+    }
+    if (!plainStore().has(package)) {
+        plainStore().setInt(package,
+                            AndroidUtil::IsPackageInstalled(package) ? kInstalled : kNotInstalled);
+    } else if (plainStore().getInt(package) == kNotInstalled &&
+               AndroidUtil::IsPackageInstalled(package)) {
+        plainStore().setInt(package, kInstalled);
+        FlurryReport::PushStateReport(FlurryReport::kInstalled, package);
+    }
+    return plainStore().getInt(package) == kInstalled;
+}
+
+} // namespace
+
+PushLoader::PushLoader(std::string server) {
+    if (server.ends_with('/')) {
+        server.pop_back();
+    }
+    serverURL = server + "/Loomhall/CrossPromote_Marl6/";
+    configURL = serverURL + "PushConfig";
+}
+
+Routine PushLoader::LoadConfig() {
+    WebRequest request{configURL, pushCache::kMaxConfigBytes};
+    bool fromServer = false;
+    co_await fetch(request, kConfigTimeOut, fromServer);
+    const std::string text = fromServer ? request.body : storedConfigText();
+    logInfo(fmt::format("『PushManager』Json pull State:{}", asText(fromServer)));
+
+    std::optional<PushConfig> config = PushConfig::parse(text);
+    if (!config) {
+        if (text.empty()) {
+            pushConfig.reset();
+        }
+        co_return;
+    }
+    if (fromServer) {
+        bool cached = false;
+        co_await pushCache::write(pushCache::configPath(), text, cached);
+    }
+    pushConfig = std::move(config);
+    isAllAssetLoad = fromServer;
+    if (eliminateSelf) {
+        std::erase_if(pushConfig->PushList,
+                      [this](const PushItem& item) { return item.packageName == appPackageName; });
+    }
+    AfterLoadConfig();
+    startRoutine(fromServer ? DownLoadAssetBundle() : LoadAsset());
+}
+
+std::string PushLoader::storedConfigText() const {
+    const std::optional<std::string> cached = readFile(pushCache::configPath());
+    return cached ? *cached : resources().text(resourceURL).value_or("");
+}
+
+void PushLoader::AfterLoadConfig() {
+    configLoaded.emit();
+    InstallCheck();
+}
+
+void PushLoader::InstallCheck() {
+    InstalledList.clear();
+    for (const PushItem& item : pushConfig->PushList) {
+        const bool staysAnyway = pushConfig->PushMode_Install || item.PushMode_Install;
+        if (checkInstalled(item.packageName) && !staysAnyway) {
+            InstalledList.push_back(item.packageName);
+        }
+    }
+    pushCount = static_cast<int>(pushConfig->PushList.size() - InstalledList.size());
+}
+
+Routine PushLoader::DownLoadAssetBundle() {
+    if (pushCache::makeTemplateFolder()) {
+        logInfo("Create Directory");
+    }
+    logInfo("Start DownLoad Asset");
+    for (const PushItem& item : pushConfig->PushList) {
+        if (isPackageName(item.packageName) && !pushCache::isCurrent(item)) {
+            co_await download(item.packageName);
+        }
+    }
+    startRoutine(LoadAsset());
+}
+
+Routine PushLoader::download(std::string package) {
+    WebRequest request{serverURL + package, pushCache::kMaxTemplateBytes};
+    const std::string path = pushCache::templatePath(package);
+    logInfo(request.url);
+    bool received = false;
+    co_await fetch(request, kDownloadTimeOut, received);
+
+    bool stored = false;
+    if (received && pushCache::readTemplate(request.body)) {
+        co_await pushCache::write(path, request.body, stored);
+    }
+    isAllAssetLoad = isAllAssetLoad && stored;
+    logInfo(fmt::format("DownLoad {}:{}", asText(stored), path));
+}
+
+Routine PushLoader::LoadAsset() {
+    for (const PushItem& item : pushConfig->PushList) {
+        const std::string& package = item.packageName;
+        if (!isPackageName(package) || assetDic.contains(package)) {
+            continue;
+        }
+        // One picture a frame, so that a long list causes no hitch.
+        co_await nextFrame();
+        if (const Sprite picture = pushCache::loadTemplate(package)) {
+            assetDic.emplace(package, picture);
+            logInfo("LoadAsset:" + package);
+        }
+    }
+    isLoadOver = true;
+    if (!isAllAssetLoad) {
+        startRoutine(ContinueDownload());
+    }
+}
+
+Routine PushLoader::ContinueDownload() {
+    if (DownLoadTimes-- < 0) {
+        co_return;
+    }
+    co_await seconds(static_cast<float>(Interval));
+    startRoutine(LoadConfig());
+}
+
+} // namespace vialmix
