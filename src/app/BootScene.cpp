@@ -1,11 +1,13 @@
 #include "app/BootScene.h"
 
+#include "challenges/rank/RankViewCtr.h"
 #include "core/services/Services.h"
 #include "core/state/DoNotDestroy.h"
 #include "core/state/GameWhData.h"
 #include "core/state/StateServices.h"
 #include "ui/ads/AdScreen.h"
 #include "ui/boot/LoadingScreen.h"
+#include "ui/promotion/Promotion.h"
 #include "ui/views/NoticeBoard.h"
 
 namespace vialmix {
@@ -23,7 +25,9 @@ void addLaunchServices(Node& root) {
 void buildBootScene(Node& root) {
     addLaunchServices(root);
     addSceneServices(root);
+    addPromotionService(root);
     addLoadingScreen(root);
+    RankViewCtr::SetRank();
 }
 
 } // namespace vialmix

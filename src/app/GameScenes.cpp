@@ -2,6 +2,7 @@
 
 #include "ballsort/BallGame.h"
 #include "challenges/battle/Battles.h"
+#include "challenges/rank/RankView.h"
 #include "challenges/tutorial/Tutorials.h"
 #include "core/services/Services.h"
 #include "core/skins/SpriteAtlasManager.h"
@@ -15,6 +16,7 @@
 #include "pipes/forms/EndScreenView.h"
 #include "pipes/forms/ReviewView.h"
 #include "ui/forms/FormStack.h"
+#include "ui/promotion/Promotion.h"
 #include "ui/settings/SettingViews.h"
 #include "ui/settingsform/SettingsForms.h"
 #include "ui/switching/SceneSwitch.h"
@@ -35,6 +37,8 @@ void addSharedFeatures(PlayScene& scene) {
     addSkinShop(scene);
     addNetView(scene);
     addSceneSwitch(scene);
+    addRankList(scene);
+    addPromotion(scene);
 }
 
 void buildPipeScene(Node& root) {

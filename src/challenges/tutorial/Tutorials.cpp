@@ -7,6 +7,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "ui/hud/FeatureBar.h"
+#include "ui/hud/StripTag.h"
 #include "ui/motion/FingerMoveTool.h"
 #include "ui/motion/FollowObjTool.h"
 #include "ui/motion/GUITanChuActTool.h"
@@ -73,7 +74,7 @@ Node& addExtraContainerGuide(PlayScene& scene) {
     walker.isGuide4 = true;
     Node& step = theme::sheet(panel, "step");
     walker.steps.push_back(&step);
-    addCaption(step, "guide_extra_tube", hud::kStrip);
+    addCaption(step.setTag(kStripTag), "guide_extra_tube", hud::kStrip);
 
     Node& overTool = step.add("overTool");
     overTool.attach<FollowObjTool>().isGuide_4Btn = true;

@@ -10,6 +10,7 @@
 #include "platform/Settings.h"
 #include "ui/game/Game.h"
 #include "ui/game/PlayScene.h"
+#include "ui/hud/StripTag.h"
 #include "ui/promotion/PushManager.h"
 #include "ui/promotion/PushPanelCtrl.h"
 #include "ui/theme/Theme.h"
@@ -38,7 +39,7 @@ public:
 private:
     void onStart() override {
         engine().scene().visit([this](Node& other) {
-            if (other.tag() == hud::kStripTag) {
+            if (other.tag() == kStripTag) {
                 others_.emplace_back(other);
             }
         });

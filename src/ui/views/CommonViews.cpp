@@ -9,6 +9,7 @@
 #include "ui/game/Game.h"
 #include "ui/game/GameEvents.h"
 #include "ui/hud/FeatureBar.h"
+#include "ui/hud/StripTag.h"
 #include "ui/motion/GUITanChuActTool.h"
 #include "ui/motion/ShowOrHideWithAnotherObj.h"
 #include "ui/theme/Theme.h"
@@ -27,7 +28,7 @@ constexpr Slot kNoticeButton{{0, -280}, theme::kWideButton};
 
 Node& addPoppingToast(Node& parent, const char* name, const Phrase& message) {
     Node& toast = theme::toast(parent, name, message, hud::kStrip).root->setActive(false);
-    toast.attach<GUITanChuActTool>();
+    toast.setTag(kStripTag).attach<GUITanChuActTool>();
     return toast;
 }
 
