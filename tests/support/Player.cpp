@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Launch.h"
+#include "challenges/rank/RankViewCtr.h"
 #include "core/state/GameState.h"
 #include "core/state/SceneNumber.h"
 #include "platform/Clock.h"
@@ -123,7 +124,14 @@ void Player::waitUntil(const std::function<bool()>& condition, std::string_view 
         if (waited > timeLimit) {
             giveUp(fmt::format("waited {} s in vain for {}", timeLimit, what));
         }
+        passRankList();
         wait(kFrame);
+    }
+}
+
+void Player::passRankList() {
+    if (RankViewCtr::instance && RankViewCtr::instance->rankViewContinueBtn->shown()) {
+        driver().tap("rankViewContinueBtn");
     }
 }
 

@@ -53,7 +53,8 @@ public:
     void open(std::string_view screen);
 
     void wait(double seconds) { driver().wait(seconds); }
-    /// `what` names the condition in the failure message.
+    /// `what` names the condition in the failure message. This and the waits built on it tap the
+    /// rank list's continue button when it shows, so a wait for the win view leads there.
     void waitUntil(const std::function<bool()>& condition, std::string_view what = "the condition",
                    double timeLimit = kTimeLimit);
     void waitUntilStill();
@@ -81,6 +82,7 @@ private:
     /// Seconds of game time.
     static constexpr double kTimeLimit = 30;
 
+    void passRankList();
     [[noreturn]] void giveUp(const std::string& reason) const;
 
     PixelSize size_;

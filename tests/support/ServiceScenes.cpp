@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "core/services/Services.h"
 #include "core/state/StateServices.h"
-#include "platform/EventLog.h"
-#include "platform/Files.h"
-#include "platform/Strings.h"
+#include "support/AnalyticsEvents.h"
 
 namespace vialmix {
 namespace {
@@ -60,20 +56,8 @@ void ServiceScenes::run(double seconds) {
 }
 
 std::vector<std::string> ServiceScenes::takeEvents() {
-    platform->flush();
-    const std::string log = readFile(eventLog().path()).value_or("");
-    std::vector<std::string> events;
-    for (const std::string& line : splitText(log.substr(eventsTaken_), '\n')) {
-        if (line.empty()) {
-            continue;
-        }
-        const auto event = nlohmann::json::parse(line);
-        events.push_back(event.at("event"));
-        for (const auto& [key, value] : event.at("parameters").items()) {
-            events.back() += ' ' + key + '=' + value.get<std::string>();
-        }
-    }
-    eventsTaken_ = log.size();
+    std::vector<std::string> events = analyticsEvents();
+    events.erase(events.begin(), events.begin() + std::exchange(eventsTaken_, std::ssize(events)));
     return events;
 }
 

@@ -32,7 +32,7 @@ private:
     void enter(int scene);
 
     std::optional<Engine> engine_;
-    std::size_t eventsTaken_ = 0;
+    std::ptrdiff_t eventsTaken_ = 0;
 };
 
 } // namespace vialmix

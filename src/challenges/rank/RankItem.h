@@ -18,7 +18,7 @@ public:
     Text* nameTxt = nullptr;
     /// Only on the player's own row.
     Text* lvTxt = nullptr;
-    /// "You", in place of the name: on the podium, and on the own row of a nameless player.
+    /// Only on the podium: "You", in place of the name.
     Node* rank123_youName = nullptr;
 
     /// Changes the number and leaves the rival.

@@ -130,7 +130,6 @@ RankItem& addOwnRow(Node& well) {
     RankItem& item = fillRow(row, "ui/button_gold", kWhite, kOwnName);
     item.ctyImg->node().attach<PlayerNameTxt>().isName = false;
     item.nameTxt->node().attach<PlayerNameTxt>().isName = true;
-    item.rank123_youName = &addName(row, viewText("you"), kOwnName).setAlign(HAlign::Left).node();
     Node& badge = theme::plate(row, "ui/pill", {{290, 5}, {176, 64}}).node();
     item.lvTxt = &theme::lightLabel(badge, {}, {{0, 0}, {150, 56}}, theme::kCaptionFont);
     return item;

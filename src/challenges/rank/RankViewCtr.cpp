@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "challenges/battle/PlayerData_Battle.h"
 #include "challenges/rank/RankItem.h"
 #include "core/localisation/Phrase.h"
 #include "core/services/analytics/FlurryEvents.h"
@@ -164,7 +163,6 @@ void RankViewCtr::fillOwnRow(int rowsRaised) const {
     own.node().setPosition(rankItem_self_orip + Vec2(0, rowsRaised) * kRowPitch);
     own.SetRank(*rank);
     bindText(*own.lvTxt, viewText("level_short", GameState::chosenLevel() - 1));
-    own.rank123_youName->setActive(plainStore().getText(PlayerData_Battle::nameKey).empty());
 }
 
 void RankViewCtr::Save() const {

@@ -1,0 +1,272 @@
+#include <algorithm>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "core/services/promotion/PushCache.h"
+#include "core/services/promotion/PushLoader.h"
+#include "engine/scene/Engine.h"
+#include "platform/Bitmap.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/Preferences.h"
+#include "support/AnalyticsEvents.h"
+#include "support/LoopbackServer.h"
+#include "support/Player.h"
+#include "support/ScopedVariable.h"
+#include "ui/promotion/PushManager.h"
+#include "ui/theme/HudLayout.h"
+#include "ui/views/GameSenceViewCtr.h"
+
+namespace vialmix {
+namespace {
+
+using nlohmann::json;
+using Names = std::vector<std::string>;
+
+const std::string kFolder = "/Loomhall/CrossPromote_Marl6/";
+const Names kApps{"com.example.blocks", "com.example.garden", "com.example.rocket",
+                  "com.example.gems", "com.example.fish"};
+const std::string& kApp = kApps[0];
+
+std::string sample(const std::string& name) {
+    return readFile(PROMOTION_SAMPLE + kFolder + name).value();
+}
+
+class Promotion : public testing::Test {
+protected:
+    Promotion() {
+        for (const std::string& app : kApps) {
+            serve(app, sample(app));
+        }
+    }
+
+    void serve(const std::string& name, std::string body, int status = 200) {
+        server.serve(kFolder + name, std::move(body), status);
+    }
+
+    /// The sample configuration, cut down to its first apps.
+    static json config(int apps) {
+        json all = json::parse(sample("PushConfig"));
+        all["PushList"].erase(all["PushList"].begin() + apps, all["PushList"].end());
+        return all;
+    }
+
+    void offer(const json& offered) { serve("PushConfig", offered.dump()); }
+    int requests(const std::string& name) const { return server.requestsFor(kFolder + name); }
+    static PushLoader& loader() { return *engine().root().getInChildren<PushLoader>(); }
+
+    /// A new launch, up to just after the panel was due.
+    void launch() {
+        player.relaunch();
+        player.bootAt(8);
+        player.wait(3.1);
+    }
+
+    /// The cells that a tap can reach.
+    Names cells() {
+        Names names;
+        for (const Screen::Control& button : player.driver().screen().buttons) {
+            if (button.name.find('.') != std::string::npos) {
+                names.push_back(button.name);
+            }
+        }
+        return names;
+    }
+
+    static Names reports() {
+        Names events = analyticsEvents();
+        std::erase_if(events, [](const std::string& event) { return !event.starts_with("Push"); });
+        return events;
+    }
+
+    LoopbackServer server;
+    Player player{{"promotion_server=" + server.url()}};
+};
+
+TEST_F(Promotion, FetchesOnceAndAgainOnlyWhenTheSizeChanges) {
+    offer(config(5));
+    launch();
+    EXPECT_EQ(cells(), kApps);
+    launch();
+    EXPECT_EQ(cells(), kApps);
+    EXPECT_EQ(requests(kApp), 1);
+
+    json changed = config(5);
+    changed["PushList"][0]["assetSize"] = sample(kApps[1]).size();
+    offer(changed);
+    serve(kApp, sample(kApps[1]));
+    launch();
+    EXPECT_EQ(readFile(pushCache::templatePath(kApp)), sample(kApps[1]));
+    EXPECT_EQ(requests(kApps[1]), 1);
+
+    player.options.overrides.push_back("promotion_server=");
+    launch();
+    EXPECT_EQ(cells(), Names{});
+    EXPECT_EQ(requests("PushConfig"), 3);
+}
+
+TEST_F(Promotion, ABadAnswerNeverHarmsTheCachedConfiguration) {
+    offer(config(1));
+    launch();
+    for (const std::string garbage : {"<html>Log in</html>", "", "[]", R"({"PushList": 3})"}) {
+        serve("PushConfig", garbage);
+        launch();
+        EXPECT_EQ(cells(), Names{}) << garbage;
+    }
+    serve("PushConfig", "{}", 404);
+    launch();
+    EXPECT_EQ(cells(), Names{kApp});
+
+    serve("PushConfig", "{}" + std::string(pushCache::kMaxConfigBytes, ' '));
+    launch();
+    EXPECT_EQ(cells(), Names{kApp});
+}
+
+TEST_F(Promotion, ABadDownloadLeavesTheOldPictureAndIsRetried) {
+    offer(config(1));
+    launch();
+    json changed = config(1);
+    changed["PushList"][0]["assetSize"] = 1;
+    offer(changed);
+
+    const std::string good = sample(kApp);
+    const std::string widePath = platform().dataDir() + "/wide.png";
+    ASSERT_TRUE(Bitmap({pushCache::kMaxTemplateSide + 1, 1}).writePng(widePath));
+    for (const std::string& bad : {std::string("<html>"), good.substr(0, good.size() / 2),
+                                   good + std::string(pushCache::kMaxTemplateBytes, 0),
+                                   readFile(widePath).value()}) {
+        serve(kApp, bad);
+        launch();
+        EXPECT_EQ(cells(), Names{kApp});
+        EXPECT_TRUE(readFile(pushCache::templatePath(kApp)) == good) << bad.size();
+    }
+    serve(kApp, sample(kApps[1]));
+    player.wait(46);
+    EXPECT_TRUE(readFile(pushCache::templatePath(kApp)) == sample(kApps[1]));
+}
+
+TEST_F(Promotion, TheGamePlaysOnWhileAServerNeverAnswers) {
+    server.hang(kFolder + "PushConfig");
+    player.bootAt(1);
+    player.tube(1);
+    EXPECT_EQ(player.board().lifted, 1);
+    EXPECT_FALSE(loader().isLoadOver);
+    player.wait(3);
+    EXPECT_TRUE(loader().isLoadOver);
+}
+
+TEST_F(Promotion, AFailedLoadIsRetriedFiveTimes45SecondsApart) {
+    player.bootAt(8);
+    player.wait(40);
+    for (const int expected : {1, 2, 3, 4, 5, 6, 6}) {
+        EXPECT_EQ(requests("PushConfig"), expected);
+        player.wait(45);
+    }
+}
+
+TEST_F(Promotion, ANameThatIsNoPackageNameIsOnlyCounted) {
+    json offered = config(1);
+    const Names bad{"../x", "rank_key", "a.b/c", "a.b?c", "..", ""};
+    for (const std::string& name : bad) {
+        offered["PushList"].push_back({{"packageName", name}});
+    }
+    offered["PushList"].push_back({{"packageName", "com.example.vialmix"}});
+    offer(offered);
+    plainStore().setInt("rank_key", 2);
+    launch();
+
+    EXPECT_EQ(cells(), Names{kApp});
+    EXPECT_EQ(loader().pushCount, 7) << "all but the game itself, and none counts as installed";
+    EXPECT_FALSE(plainStore().has("../x"));
+    EXPECT_EQ(requests("rank_key") + requests("a.b") + server.requestsFor("/Loomhall/x"), 0);
+}
+
+TEST_F(Promotion, AnInstalledAppIsReportedOnceAndStaysOutUnlessTheServerKeepsIt) {
+    const TempFolder share;
+    const ScopedVariable dataHome("XDG_DATA_HOME", share.path());
+    const std::string entry = share.path() + "/applications/" + kApp + ".desktop";
+    offer(config(2));
+    launch();
+
+    ASSERT_FALSE(replaceFile(entry, "[Desktop Entry]"));
+    launch();
+    launch();
+    std::filesystem::remove(entry);
+    launch();
+    EXPECT_EQ(cells(), Names{kApps[1]});
+    EXPECT_EQ(reports(), Names{"PushInstalled pkg=" + kApp});
+
+    json kept = config(2);
+    kept["PushList"][0]["PushMode_Install"] = true;
+    offer(kept);
+    launch();
+    EXPECT_EQ(cells().size(), 2u);
+}
+
+TEST_F(Promotion, ATapIsReportedAtOnceAndShowsOneEveryFiveSeconds) {
+    offer(config(5));
+    launch();
+    player.tap(kApps[2]);
+    EXPECT_EQ(device().record().urls,
+              Names{"https://store.example.com/store/apps/details?id=" + kApps[2]});
+    Names expected{"PushClick pkg=" + kApps[2]};
+    player.wait(4);
+    for (const std::string& app : kApps) {
+        EXPECT_EQ(reports(), expected);
+        expected.push_back("PushShow pkg=" + app);
+        player.wait(5);
+    }
+    player.wait(10);
+    EXPECT_EQ(reports(), expected);
+}
+
+TEST_F(Promotion, ThePanelNeedsMoreCellsThanTheMinimum) {
+    for (const auto& [apps, pushed] : {std::pair{1, -1}, {2, -1}, {3, 3}}) {
+        json offered = config(apps);
+        offered["minPushCount"] = 2;
+        offer(offered);
+        launch();
+        EXPECT_EQ(PushManager::Instance()->Push(), pushed);
+        EXPECT_EQ(std::ssize(cells()), std::max(pushed, 0));
+        EXPECT_EQ(PushManager::Instance()->ShowedCount(), apps < 2 ? 0 : apps);
+    }
+}
+
+TEST_F(Promotion, SizesOfZeroLeaveTheCellsUnscaled) {
+    offer(config(1));
+    launch();
+    PushManager& manager = *PushManager::Instance();
+    manager.DesignCellSize.x = 0;
+    manager.CellSize.y = 0;
+    EXPECT_EQ(manager.GetPushCellScale(), Vec2(1, 1));
+}
+
+TEST_F(Promotion, CellsKeepToTheStripInBothScenesAndYieldToAToast) {
+    for (int apps = 1; apps <= 5; ++apps) {
+        SCOPED_TRACE(apps);
+        offer(config(apps));
+        plainStore().setFloat("version", apps % 2 ? 2.0f : 1.7f);
+        launch();
+        ASSERT_EQ(std::ssize(cells()), apps);
+        const float buttonsEnd =
+            kCanvasSize.y / 2 + hud::kFeatureRow.position.y - hud::kFeatureRow.size.y / 2;
+        float left = -kCanvasSize.x / 2;
+        for (const std::string& name : cells()) {
+            const Rect cell = engine().scene().find(name)->worldBounds();
+            EXPECT_TRUE(cell.min.y >= hud::kBoard.max.y && cell.max.y <= buttonsEnd);
+            EXPECT_GT(cell.min.x, std::exchange(left, cell.max.x));
+        }
+        EXPECT_LT(left, kCanvasSize.x / 2);
+    }
+    GameSenceViewCtr::instance->tipPassToast->setActive(true);
+    player.wait(0.1);
+    EXPECT_EQ(cells(), Names{});
+    GameSenceViewCtr::instance->tipPassToast->setActive(false);
+    player.wait(0.1);
+    EXPECT_EQ(cells(), kApps);
+}
+
+} // namespace
+} // namespace vialmix
