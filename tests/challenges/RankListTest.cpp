@@ -76,8 +76,13 @@ TEST(RankList, GainsShrinkTowardsTheTop) {
         int rank, least, most;
     };
     const Player player;
-    for (const Case& c : {Case{9200, 17, 23}, {9199, 14, 22}, {700, 5, 11}, {699, 1, 5},
-                          {150, 0, 2}, {2, 0, 1}, {1, 0, 0}}) {
+    for (const Case& c : {Case{9200, 17, 23},
+                          {9199, 14, 22},
+                          {700, 5, 11},
+                          {699, 1, 5},
+                          {150, 0, 2},
+                          {2, 0, 1},
+                          {1, 0, 0}}) {
         *RankViewCtr::rank = c.rank;
         std::set<int> gains;
         for (int i = 0; i < 300; ++i) {
@@ -151,7 +156,8 @@ TEST(RankList, ARiseLeavesTheRowsInOrderAndPushesTheOvertakenRivalDown) {
             EXPECT_EQ(step->rank123_youName->shown(), own);
             EXPECT_EQ(step->nameTxt->node().shown(), !own);
             EXPECT_EQ(step->nameTxt->text(), storedName(step->rank));
-            EXPECT_EQ(step->ctyImg->sprite().name(), skinPictures::avatar(own ? 4 : step->ctyIndex));
+            EXPECT_EQ(step->ctyImg->sprite().name(),
+                      skinPictures::avatar(own ? 4 : step->ctyIndex));
         }
         player.tap("rankViewContinueBtn");
         player.wait(0.5);

@@ -134,9 +134,9 @@ TEST_F(Promotion, ABadDownloadLeavesTheOldPictureAndIsRetried) {
     const std::string good = sample(kApp);
     const std::string widePath = platform().dataDir() + "/wide.png";
     ASSERT_TRUE(Bitmap({pushCache::kMaxTemplateSide + 1, 1}).writePng(widePath));
-    for (const std::string& bad : {std::string("<html>"), good.substr(0, good.size() / 2),
-                                   good + std::string(pushCache::kMaxTemplateBytes, 0),
-                                   readFile(widePath).value()}) {
+    for (const std::string& bad :
+         {std::string("<html>"), good.substr(0, good.size() / 2),
+          good + std::string(pushCache::kMaxTemplateBytes, 0), readFile(widePath).value()}) {
         serve(kApp, bad);
         launch();
         EXPECT_EQ(cells(), Names{kApp});

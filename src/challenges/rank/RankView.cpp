@@ -20,8 +20,8 @@ constexpr Slot kStage{{0, -350}, {840, 480}, Anchor::Top};
 constexpr int kRowsInSight = 2 * RankViewCtr::kOwnRow + 1;
 constexpr Slot kList{{0, -284}, {840, kRowsInSight* RankViewCtr::kRowPitch + 36}};
 constexpr Vec2 kRowSize{800, 131};
-constexpr Slot kRowName{{130, 4}, {460, 80}};
-constexpr Slot kOwnName{{45, 4}, {290, 80}};
+constexpr Slot kRowName{{144, 4}, {452, 80}};
+constexpr Slot kOwnName{{55, 4}, {274, 80}};
 constexpr float kNameFont = 44;
 
 struct PodiumStep {
@@ -101,10 +101,10 @@ RankItem& addPodiumStep(Node& stage, int place, Node*& sparks) {
 RankItem& fillRow(Node& row, const std::string& plate, Color rim, const Slot& nameSlot) {
     theme::plate(row, plate, {{0, 0}, kRowSize});
     auto& item = row.attach<RankItem>();
-    item.rankTxt = &theme::label(row, {}, {{-310, 4}, {156, 80}}, kNameFont)
+    item.rankTxt = &theme::label(row, {}, {{-300, 4}, {150, 80}}, kNameFont)
                         .setWeight(FontWeight::ExtraBold)
                         .setWrap(false);
-    item.ctyImg = &addPortrait(row, {-172, 5}, 104, rim);
+    item.ctyImg = &addPortrait(row, {-154, 5}, 100, rim);
     item.nameTxt = &addName(row, {}, nameSlot).setAlign(HAlign::Left);
     return item;
 }

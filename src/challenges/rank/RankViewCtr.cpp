@@ -1,8 +1,8 @@
 #include "challenges/rank/RankViewCtr.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "challenges/rank/RankItem.h"
 #include "core/localisation/Phrase.h"

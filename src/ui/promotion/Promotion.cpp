@@ -63,7 +63,7 @@ private:
 
 void buildPanel(Node& panel) {
     panel.attach<PushPanelCtrl>();
-    theme::plate(panel, "ui/rounded", {}, palette::kNight.withAlpha(0.3f)).node().stretch({32, -2});
+    theme::plate(panel, "ui/rounded", {}, kWhite.withAlpha(0.2f)).node().stretch({32, -2});
 }
 
 } // namespace

@@ -27,10 +27,10 @@ Vec2 ratio(Vec2 wanted, Vec2 designed) {
 /// The button is a child, so that its wobble leaves the scale of the cell alone.
 Button& fillCell(Node& cell, const std::string& package, const Sprite& picture) {
     Node& face = theme::sheet(cell, package);
-    theme::sheet(face, "picture", Vec2(8)).attach<Image>(picture).setKeepAspect(true);
-    Node& badge =
-        theme::picture(face, "ui/circle", {{-22, 38}, Vec2(76), Anchor::BottomRight}, palette::kGreen)
-            .node();
+    theme::sheet(face, "picture", Vec2(16)).attach<Image>(picture).setKeepAspect(true);
+    Node& badge = theme::picture(face, "ui/circle", {{-28, 46}, Vec2(72), Anchor::BottomRight},
+                                 palette::kGreen)
+                      .node();
     theme::picture(badge, "icons/download", {{0, 0}, Vec2(50)});
     return theme::makeButton(face);
 }
