@@ -13,7 +13,6 @@
 namespace vialmix {
 namespace {
 
-constexpr int kSkins = 8;
 constexpr int kMostPipes = 15;
 
 /// Where the top row of the mask's picture begins on that side, on the canvas.
@@ -56,7 +55,7 @@ void expectLipAtStream(const Pipe& source, const Pipe& target) {
 TEST(PourGeometry, TheLipMeetsTheStreamForEverySkinSideAndBoard) {
     PipePlayer player;
     player.start();
-    for (int skin = 0; skin < kSkins; ++skin) {
+    for (int skin = 0; skin < ShopData::pipeSkinCount; ++skin) {
         dataManager().ShopData.SetCurrentPipeSkin(skin);
         EXPECT_EQ(player.game().board->pourPivotX, PublicPara::PipePivotXArr.at(skin));
         for (int pipes = 2; pipes <= kMostPipes; ++pipes) {

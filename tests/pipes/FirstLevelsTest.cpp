@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "core/state/GameState.h"
+#include "engine/scene/Node.h"
+#include "pipes/PipePlayer.h"
+#include "pipes/hud/GameUIForm.h"
+#include "ui/views/ScreenDirectory.h"
+
+namespace vialmix {
+namespace {
+
+bool onlyTheHudIsOpen() {
+    return ScreenDirectory::openNames() == std::vector<std::string>{"GameUIForm"};
+}
+
+/// Takes the plain way out of each view, until none has been open for longer than a level takes to
+/// bring up its own.
+void clearScreen(PipePlayer& player) {
+    for (int quietTurns = 0, turn = 0; quietTurns < 6; ++turn) {
+        ASSERT_LT(turn, 120) << player.describeScreen();
+        player.wait(0.5);
+        quietTurns = onlyTheHudIsOpen() ? quietTurns + 1 : 0;
+        for (const char* button : {"nextBtn", "rankViewContinueBtn", "noBtn", "CloseBtn"}) {
+            if (player.driver().tap(button)) {
+                break;
+            }
+        }
+    }
+}
+
+void winLevel(PipePlayer& player, int level) {
+    SCOPED_TRACE(level);
+    ASSERT_EQ(player.board().level, level);
+    EXPECT_TRUE(player.hasText("Level " + std::to_string(level)));
+    EXPECT_EQ(player.canTap("Undo"), level >= 4);
+    EXPECT_EQ(player.canTap("ShowAnswer"), level >= 5);
+
+    const int coins = GameState::coin.GetValue();
+    player.solveLevel();
+    player.waitUntilStill();
+    clearScreen(player);
+    EXPECT_GT(GameState::coin.GetValue(), coins);
+}
+
+bool handPointsAt(int pipe) {
+    const Node& hand = *GameUIForm::instance->ClickAnim;
+    return hand.shown() && PipePlayer::pipe(pipe).node().containsWorldPoint(hand.worldPosition());
+}
+
+TEST(FirstLevels, ANewPlayerWinsTwelveLevelsWithARelaunchInBetween) {
+    PipePlayer player;
+    player.boot();
+    clearScreen(player);
+    for (int level = 1; level <= 7; ++level) {
+        winLevel(player, level);
+    }
+    const Tubes eighth = player.board().tubes;
+    const int coins = GameState::coin.GetValue();
+
+    player.relaunch();
+    player.boot();
+    clearScreen(player);
+    EXPECT_EQ(player.board().tubes, eighth);
+    EXPECT_EQ(GameState::coin.GetValue(), coins);
+    for (int level = 8; level <= 12; ++level) {
+        winLevel(player, level);
+    }
+    EXPECT_EQ(GameState::storedLevel(), 13);
+}
+
+TEST(FirstLevels, TheHandLeadsThroughTheFirstPour) {
+    PipePlayer player;
+    player.start(1);
+    EXPECT_TRUE(handPointsAt(1));
+    EXPECT_FALSE(player.hasText("to pour"));
+
+    player.tube(1);
+    EXPECT_TRUE(handPointsAt(2));
+    EXPECT_TRUE(player.hasText("to pour"));
+
+    player.tube(2);
+    EXPECT_FALSE(handPointsAt(1) || handPointsAt(2));
+}
+
+TEST(FirstLevels, TheFourthLevelGivesAFreePipe) {
+    PipePlayer player;
+    player.start(4);
+    const std::size_t pipes = player.board().tubes.size();
+    player.tap("AddBottle_Guide4");
+    EXPECT_EQ(player.board().tubes.size(), pipes + 1);
+    EXPECT_EQ(GameState::addBottleHint.GetValue(), 0);
+
+    player.tap("DailyChallenge");
+    player.wait(0.3);
+    EXPECT_TRUE(player.hasText("opens at level 11"));
+}
+
+} // namespace
+} // namespace vialmix
