@@ -9,8 +9,11 @@
 #include "core/state/StateServices.h"
 #include "economy/boosts/BoostBuyView.h"
 #include "economy/coins/Coins.h"
+#include "economy/decor/NightSky.h"
+#include "economy/gifts/FirstWinView.h"
 #include "economy/shop/ShopView.h"
 #include "economy/shopform/ShopForms.h"
+#include "economy/wheel/WheelView.h"
 #include "economy/win/WinView.h"
 #include "pipes/PipeGame.h"
 #include "pipes/forms/EndScreenView.h"
@@ -35,6 +38,9 @@ void addSharedFeatures(PlayScene& scene) {
     addBoosterViews(scene);
     addBoostBuyView(scene);
     addSkinShop(scene);
+    addLuckyWheel(scene);
+    addDailyGift(scene);
+    addNightSky(scene);
     addNetView(scene);
     addSceneSwitch(scene);
     addRankList(scene);

@@ -44,6 +44,10 @@ std::optional<LocalTime> LocalTime::parse(std::string_view text) {
     return LocalTime{*date, fields.tm_hour, fields.tm_min, fields.tm_sec};
 }
 
+std::int64_t LocalTime::localSeconds() const {
+    return std::int64_t{date.dayNumber()} * kSecondsPerDay + (hour * 60 + minute) * 60 + second;
+}
+
 double LocalTime::unixSeconds() const {
     std::tm fields{.tm_sec = second,
                    .tm_min = minute,
@@ -69,9 +73,7 @@ double Clock::uptime() const {
 }
 
 std::int64_t Clock::localSeconds() const {
-    const LocalTime time = localTime();
-    return std::int64_t{time.date.dayNumber()} * kSecondsPerDay +
-           (time.hour * 60 + time.minute) * 60 + time.second;
+    return localTime().localSeconds();
 }
 
 void Clock::advance(double seconds) {

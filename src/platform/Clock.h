@@ -23,6 +23,8 @@ struct LocalTime {
     static std::optional<LocalTime> parse(std::string_view text);
 
     double unixSeconds() const;
+    /// Whole seconds from local midnight of 1 January 1970.
+    std::int64_t localSeconds() const;
 };
 
 /// The game's only source of time: the system's, or a virtual one that moves only when told to.

@@ -45,14 +45,6 @@ public:
         tube(to);
     }
 
-    /// Sits through the ad, or leaves it early, and waits for what follows.
-    void watchAd(bool toTheEnd = true) {
-        waitUntilOpen("AdScreen");
-        wait(toTheEnd ? 3.2 : 0.5);
-        tap("AdClose");
-        wait(0.6);
-    }
-
     static GameManager_W& game() { return *GameManager_W::Instance(); }
     /// Counted from 1.
     static Pipe& pipe(int number) { return *game().board->Pipes.at(number - 1); }

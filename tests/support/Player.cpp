@@ -10,6 +10,8 @@
 #include "challenges/rank/RankViewCtr.h"
 #include "core/state/GameState.h"
 #include "core/state/SceneNumber.h"
+#include "economy/gifts/FirstWinViewCtr.h"
+#include "economy/wheel/SpinTimeCtr.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "rules/Solver.h"
@@ -25,6 +27,10 @@ constexpr double kFrame = 1.0 / Driver::kFramesPerSecond;
 /// Longer than any screen takes to pop in.
 constexpr double kOpeningSeconds = 0.6;
 
+constexpr std::string_view kOfferDayKeys[] = {SpinTimeCtr::getSpinDayTime,
+                                              FirstWinViewCtr::getWinDayTime};
+constexpr std::string_view kWheelShownKey = "first_open_spin";
+
 Board toBoard(const BoardSnapshot& snapshot) {
     Board board;
     for (const std::vector<int>& colours : snapshot.tubes) {
@@ -34,6 +40,13 @@ Board toBoard(const BoardSnapshot& snapshot) {
         }
     }
     return board;
+}
+
+void putOffOffers() {
+    for (const std::string_view key : kOfferDayKeys) {
+        secretStore().setInt(key, Date{9999, 1, 1}.dayNumber());
+    }
+    plainStore().setInt(kWheelShownKey, 1);
 }
 
 } // namespace
@@ -46,10 +59,18 @@ Player::Player(PlatformOptions wanted, PixelSize size, Driver::Start start)
       size_(size),
       start_(start ? std::move(start) : startingWith(kBootScene)) {
     driver_.emplace(options, size_, start_);
+    putOffOffers();
 }
 
 Player::~Player() {
     quit();
+}
+
+void Player::allowOffers() {
+    for (const std::string_view key : kOfferDayKeys) {
+        secretStore().remove(key);
+    }
+    plainStore().remove(kWheelShownKey);
 }
 
 void Player::boot() {
@@ -109,6 +130,23 @@ void Player::solveLevel() {
             waitUntil([index] { return !!reachablePoint(*Game::current()->containerNode(index)); },
                       fmt::format("container {} to come within reach", index + 1));
             tube(index + 1);
+        }
+    }
+}
+
+void Player::watchAd(bool toTheEnd) {
+    waitUntilOpen("AdScreen");
+    wait(toTheEnd ? 3.2 : 0.5);
+    tap("AdClose");
+    wait(0.6);
+}
+
+void Player::declineOffers() {
+    for (const auto& [view, button] :
+         {std::pair{"firstWinView", "noBtn"}, {"spinView", "CloseBtn"}}) {
+        if (isOpen(view)) {
+            tapWhenReady(button);
+            waitUntil([this, name = view] { return !isOpen(name); }, "the offer to close");
         }
     }
 }

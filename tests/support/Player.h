@@ -30,6 +30,8 @@ public:
     Player(PlatformOptions options, PixelSize size, Driver::Start start = {});
     ~Player();
 
+    /// Lets the lucky wheel and the daily gift open by themselves, which they otherwise never do.
+    void allowOffers();
     /// Runs until a game scene stands and its board is still.
     void boot();
     /// The same with that level as the current one.
@@ -48,6 +50,10 @@ public:
     void move(int from, int to);
     /// Plays a shortest solution by taps. It returns as the last move starts.
     void solveLevel();
+    /// Sits through the ad, or leaves it early, and waits for what follows.
+    void watchAd(bool toTheEnd = true);
+    /// Closes the daily gift and the lucky wheel, if they are open, without taking anything.
+    void declineOffers();
     void back() { driver().key("back"); }
     /// Shows a view or a form, and lets it finish opening.
     void open(std::string_view screen);

@@ -2,6 +2,7 @@
 
 #include "ballsort/board/Ball.h"
 #include "core/audio/ControlSound.h"
+#include "economy/decor/ActBg_1.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Particles.h"
 #include "platform/Log.h"
@@ -109,6 +110,9 @@ void Bottle::MoveInBallOver() {
 void Bottle::FullAct() {
     fullActs->play();
     ControlSound::instance->PlaySoundLmFull();
+    if (ActBg_1::instance) {
+        ActBg_1::instance->BoomAct();
+    }
     completed.emit();
 }
 

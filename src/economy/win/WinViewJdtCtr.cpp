@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/wheel/SpinActCtr.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "platform/Preferences.h"
@@ -40,6 +41,7 @@ void WinViewJdtCtr::GetGift() {
     }
     SetJdCount(0);
     redraw();
+    SpinActCtr::instance->openWinGift();
 }
 
 } // namespace vialmix

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/game/PlayScene.h"
+
+namespace vialmix {
+
+/// The daily gift and its view, "firstWinView".
+void addDailyGift(PlayScene& scene);
+
+} // namespace vialmix

@@ -1,0 +1,132 @@
+#include "economy/gifts/FirstWinViewCtr.h"
+
+#include "core/services/ads/ADManager.h"
+#include "core/services/ads/AdHandlers.h"
+#include "core/services/analytics/FlurryEvents.h"
+#include "core/state/ContrastTestCtr.h"
+#include "core/state/GameState.h"
+#include "core/state/NewDay.h"
+#include "economy/coins/Coins.h"
+#include "economy/gifts/PrizeStage.h"
+#include "economy/shop/SkinOwnership.h"
+#include "engine/widgets/Particles.h"
+#include "engine/widgets/Text.h"
+#include "platform/Preferences.h"
+#include "ui/game/GameEvents.h"
+#include "ui/views/AllViewTool.h"
+#include "ui/views/GameSenceViewCtr.h"
+
+namespace vialmix {
+
+namespace {
+
+constexpr int kFirstLevel = 7;
+constexpr int kFirstCoins = 200;
+constexpr int kDailyCoins = 300;
+constexpr int kGiftBackground = 1;
+
+} // namespace
+
+void FirstWinViewCtr::onWake() {
+    gameEvents().giftMayOpen.connect(this, &FirstWinViewCtr::OpenView);
+    adHandlers().reward(AdType::AdGetFirstWinReward) = {this, &FirstWinViewCtr::AdCallBack};
+    view->get<AllViewTool>()->closed.connect(this, [this] { box.close(); });
+    prepare(false);
+}
+
+void FirstWinViewCtr::OpenView() {
+    if (!ContrastTestCtr::V32IsFirst() || GameState::chosenLevel() < kFirstLevel ||
+        !CheckNewDay()) {
+        return;
+    }
+    prepare(plainStore().getInt(isFirstOpenKey, 0) == 0);
+    if (isFirstOpen) {
+        plainStore().setInt(isFirstOpenKey, 1);
+    } else {
+        FlurryEvents::instance->ClaimEvent_Show();
+    }
+    AllViewTool::open(view);
+}
+
+void FirstWinViewCtr::prepare(bool firstEver) {
+    isFirstOpen = firstEver;
+    ResetAll();
+    titleFirstOpen->setActive(firstEver);
+    titleFirstWin->setActive(!firstEver);
+    adBtn_callBack->setActive(firstEver);
+    coinTxt->setText(timesText(coins()));
+}
+
+bool FirstWinViewCtr::CheckNewDay() {
+    return takeNewDay(getWinDayTime, dayInterval);
+}
+
+double FirstWinViewCtr::GetCurrentTimeInDays() {
+    return localDays();
+}
+
+void FirstWinViewCtr::ResetAll() {
+    ctbg.hide();
+    for (Node* part : {coin100, getBtn, adBtn_callBack}) {
+        part->setActive(false);
+    }
+    for (Node* part : {adBtn, noBtn, box.hz}) {
+        part->setActive(true);
+    }
+    box.close();
+}
+
+void FirstWinViewCtr::AdGetGift() {
+    requestRewardedAd(AdType::AdGetFirstWinReward);
+}
+
+void FirstWinViewCtr::AdCallBack() {
+    for (Node* button : {adBtn, adBtn_callBack, noBtn}) {
+        button->setActive(false);
+    }
+    GiftOpenAct();
+}
+
+void FirstWinViewCtr::GiftOpenAct() {
+    box.open().onComplete(this, &FirstWinViewCtr::revealPrize);
+}
+
+void FirstWinViewCtr::revealPrize() {
+    if (givesBackground()) {
+        grantSkin(SkinKind::Background, kGiftBackground);
+        ctbg.show(kGiftBackground);
+    } else {
+        coin100->setActive(true);
+    }
+    getBtn->setActive(true);
+    box.hz->setActive(false);
+    confetti->play();
+}
+
+void FirstWinViewCtr::GetGift() {
+    view->setActive(false);
+    if (givesBackground()) {
+        BgFly_ct();
+    } else {
+        GameState::coin.ChangeValue(coins());
+        showCoinGain(*GameSenceViewCtr::instance->spinCoinFlyObj);
+        FlurryEvents::instance->ClaimEvent_Claim();
+    }
+    isFirstOpen = false;
+}
+
+void FirstWinViewCtr::decline() {
+    if (noBtn->active()) {
+        view->get<AllViewTool>()->CloseAct();
+    }
+}
+
+bool FirstWinViewCtr::givesBackground() const {
+    return isFirstOpen && ContrastTestCtr::V35IsBg();
+}
+
+int FirstWinViewCtr::coins() const {
+    return isFirstOpen ? kFirstCoins : kDailyCoins;
+}
+
+} // namespace vialmix

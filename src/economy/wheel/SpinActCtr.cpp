@@ -1,0 +1,198 @@
+#include "economy/wheel/SpinActCtr.h"
+
+#include "core/services/ads/ADManager.h"
+#include "core/services/ads/AdHandlers.h"
+#include "core/services/analytics/FlurryEvents.h"
+#include "core/state/GameState.h"
+#include "economy/coins/Coins.h"
+#include "economy/gifts/FlyingPrize.h"
+#include "economy/shop/SkinOwnership.h"
+#include "economy/wheel/NewLuckyRoll.h"
+#include "economy/wheel/Prize.h"
+#include "economy/wheel/SpinTimeCtr.h"
+#include "engine/widgets/Particles.h"
+#include "platform/Preferences.h"
+#include "ui/game/Game.h"
+#include "ui/views/AllViewTool.h"
+#include "ui/views/GameSenceViewCtr.h"
+
+namespace vialmix {
+
+namespace {
+
+constexpr std::string_view kFirstWinGiftKey = "IsFirstWinGift";
+constexpr int kAdMultiplier = 3;
+/// The later skins are left to the shop.
+constexpr int kLastGiftSkin = 5;
+
+Node& prizeView() {
+    return *GameSenceViewCtr::instance->spinGiftView;
+}
+
+int advanceGiftCount(int steps) {
+    const int count = SpinTimeCtr::GetGiftCount() + steps;
+    SpinTimeCtr::SetGiftCount(count);
+    return count;
+}
+
+/// The stock rises as the icon arrives. In a game without that tool the icon shrinks where it is.
+void flyToTool(FlyingPrize& icon, Tool tool, float seconds, StoredValue<int>& stock, int count) {
+    const Node* button = Game::current() ? Game::current()->toolButton(tool) : nullptr;
+    icon.fly((button ? *button : icon.node()).worldPosition(), seconds, Ease::Linear,
+             {&icon, [&stock, count] { stock.ChangeValue(count); }});
+}
+
+} // namespace
+
+void SpinActCtr::onWake() {
+    adHandlers().reward(AdType::AdGetSpinReward) = {this, [this] { GetGift(kAdMultiplier); }};
+    adHandlers().reward(AdType::AdGetWin10Gift) = {this, [this] { GetGift(1); }};
+}
+
+void SpinActCtr::openWinGift() {
+    *NewLuckyRoll::rollID = kGiftBoxPrize;
+    SetSpinGiftView(true);
+}
+
+void SpinActCtr::SetSpinGiftView(bool fromWinView) {
+    isWinViewGift = fromWinView;
+    ResetAll();
+    AllViewTool::open(&prizeView());
+    if (const auto picture = pictures.find(*NewLuckyRoll::rollID); picture != pictures.end()) {
+        picture->second->setActive(true);
+        confetti->play();
+    } else if (*NewLuckyRoll::rollID == kGiftBoxPrize) {
+        getOrAdBtn->setActive(false);
+        GiftOpenAct();
+    }
+}
+
+void SpinActCtr::ResetAll() {
+    for (const auto& [id, picture] : pictures) {
+        picture->setActive(false);
+    }
+    for (Node* part : {addGift, box.hz, onlyGetBtn, adGetBtn, closeBtn}) {
+        part->setActive(false);
+    }
+    bottle.hide();
+    bg.hide();
+    box.close();
+    getOrAdBtn->setActive(true);
+}
+
+void SpinActCtr::GiftOpenAct() {
+    box.open().onComplete(this, &SpinActCtr::drawGift);
+}
+
+void SpinActCtr::drawGift() {
+    box.hz->setActive(false);
+    confetti->play();
+    if (!offerSkinInTurn()) {
+        giftIndex = Gift::Containers;
+        addGift->setActive(true);
+        showClaimButtons();
+    }
+}
+
+bool SpinActCtr::offerSkinInTurn() {
+    // The counter names the kind in turn: 0 backgrounds, 1 ball skins, 2 tube skins. It moves on
+    // past every kind that has nothing to offer.
+    constexpr int kKinds = 3;
+    const auto offerInTurn = [this](int count) {
+        const int turn = count % kKinds;
+        return turn == 0 ? GetBg() : turn == 1 ? GetBall() : GetBottle();
+    };
+    for (int tried = 0; tried < kKinds; ++tried) {
+        if (offerInTurn(advanceGiftCount(1))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SpinActCtr::GetBottle() {
+    return Game::currentIs(GameKind::Pipes) && offer(bottle, Gift::TubeSkin);
+}
+
+bool SpinActCtr::offer(const SkinGift& skin, Gift kind) {
+    for (int id = 1; id <= kLastGiftSkin; ++id) {
+        if (!ownsSkin(skin.kind(), id)) {
+            giftIndex = kind;
+            giftIndex_index = id;
+            skin.show(id).onComplete(this, &SpinActCtr::showClaimButtons);
+            return true;
+        }
+    }
+    return false;
+}
+
+void SpinActCtr::showClaimButtons() {
+    const bool needsAd = isWinViewGift && plainStore().getInt(kFirstWinGiftKey, 0) != 0;
+    if (isWinViewGift) {
+        plainStore().setInt(kFirstWinGiftKey, 1);
+    }
+    onlyGetBtn->setActive(!needsAd);
+    adGetBtn->setActive(needsAd);
+    closeBtn->setActive(needsAd);
+}
+
+void SpinActCtr::AdGetGift() {
+    requestRewardedAd(AdType::AdGetSpinReward);
+}
+
+void SpinActCtr::Win10GiftAd() {
+    requestRewardedAd(AdType::AdGetWin10Gift);
+}
+
+void SpinActCtr::decline() {
+    if (closeBtn->active()) {
+        prizeView().get<AllViewTool>()->CloseAct();
+    }
+}
+
+void SpinActCtr::GetGift(int x) {
+    prizeView().setActive(false);
+    if (*NewLuckyRoll::rollID == kGiftBoxPrize) {
+        grantGift();
+        isWinViewGift = false;
+    } else {
+        grant(prizeOf(*NewLuckyRoll::rollID), x);
+    }
+}
+
+void SpinActCtr::grant(const Prize& prize, int x) {
+    if (prize.coins > 0) {
+        GameState::coin.ChangeValue(prize.coins * x);
+        showCoinGain(*GameSenceViewCtr::instance->spinCoinFlyObj);
+    }
+    if (prize.pass) {
+        flyToTool(prize.add ? *pass2 : *pass1, Tool::Answer, getGiftTime, GameState::tipHint, x);
+    }
+    if (prize.add) {
+        flyToTool(prize.pass ? *add2 : *add1, Tool::AddContainer, getGiftTime,
+                  GameState::addBottleHint, x);
+    }
+}
+
+void SpinActCtr::grantGift() {
+    if (giftIndex == Gift::TubeSkin || giftIndex == Gift::Background) {
+        grantSkinGift(giftIndex == Gift::TubeSkin ? bottle : bg);
+    } else if (giftIndex == Gift::Containers && isWinViewGift) {
+        GameState::addBottleHint.ChangeValue(kContainersInGift);
+    } else if (giftIndex == Gift::Containers) {
+        *NewLuckyRoll::rollID = kContainerPrize;
+        grant(prizeOf(kContainerPrize), kContainersInGift);
+    }
+}
+
+void SpinActCtr::grantSkinGift(const SkinGift& skin) {
+    if (isWinViewGift) {
+        skin.raiseBadge();
+    } else {
+        skin.flyToShop(giftFlyTime);
+    }
+    grantSkin(skin.kind(), giftIndex_index);
+    FlurryEvents::instance->SkinOutEvent();
+}
+
+} // namespace vialmix

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+
+#include "economy/gifts/GiftBox.h"
+#include "economy/gifts/SkinGift.h"
+#include "engine/scene/Behaviour.h"
+
+namespace vialmix {
+
+class Particles;
+struct Prize;
+
+/// Shows and pays the prize of `NewLuckyRoll::rollID`, after a spin or for the 10-win bar. A gift
+/// box holds tube skins and backgrounds by turns, and three extra containers once those run out.
+class SpinActCtr : public Behaviour {
+public:
+    enum class Gift { None = -1, BallSkin, TubeSkin, Background, Containers };
+
+    static inline Handle<SpinActCtr> instance;
+
+    /// The picture of each prize but the gift box, by its id.
+    std::map<int, Node*> pictures;
+    GiftBox box;
+    /// What the box may hold.
+    SkinGift bottle;
+    SkinGift bg;
+    Node* addGift = nullptr;
+    Particles* confetti = nullptr;
+
+    /// The icons that fly to the solution and extra-container buttons: the first of each for a
+    /// prize of one booster, the second for that of both.
+    FlyingPrize* pass1 = nullptr;
+    FlyingPrize* add1 = nullptr;
+    FlyingPrize* pass2 = nullptr;
+    FlyingPrize* add2 = nullptr;
+
+    Node* onlyGetBtn = nullptr;
+    Node* adGetBtn = nullptr;
+    Node* closeBtn = nullptr;
+    Node* getOrAdBtn = nullptr;
+
+    /// The last draw, and the id of its skin.
+    Gift giftIndex = Gift::None;
+    int giftIndex_index = -1;
+    /// Seconds of a booster's and of a skin's flight.
+    float getGiftTime = 0.5f;
+    float giftFlyTime = 0.4f;
+    /// The open gift box came from the 10-win bar.
+    bool isWinViewGift = false;
+
+    void SetSpinGiftView(bool fromWinView);
+    /// The gift box of the full 10-win bar.
+    void openWinGift();
+    void ResetAll();
+
+    /// Closes the view and grants the prize `x` times.
+    void GetGift(int x);
+    /// Asks for the ad that triples a prize.
+    void AdGetGift();
+    /// Asks for the ad that pays a later 10-win gift.
+    void Win10GiftAd();
+    /// Closes the view only where it offers that, so that the back key never drops a prize.
+    void decline();
+
+private:
+    void onWake() override;
+    void onEnable() override { instance = this; }
+
+    void GiftOpenAct();
+    void drawGift();
+    bool offerSkinInTurn();
+    static bool GetBall() { return false; }
+    bool GetBottle();
+    bool GetBg() { return offer(bg, Gift::Background); }
+    bool offer(const SkinGift& skin, Gift kind);
+    void showClaimButtons();
+
+    void grant(const Prize& prize, int x);
+    void grantGift();
+    void grantSkinGift(const SkinGift& skin);
+};
+
+} // namespace vialmix

@@ -1,0 +1,125 @@
+#include "economy/wheel/SpinTimeCtr.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "core/state/GameState.h"
+#include "core/state/NewDay.h"
+#include "engine/widgets/Text.h"
+#include "platform/Preferences.h"
+#include "platform/Strings.h"
+#include "ui/game/Game.h"
+#include "ui/game/GameEvents.h"
+#include "ui/views/GameSenceViewCtr.h"
+
+namespace vialmix {
+
+namespace {
+
+constexpr int kUnlockLevel = 5;
+constexpr int kSecondsPerHour = 60 * 60;
+constexpr int kFreeSpinInterval = 2 * kSecondsPerHour;
+constexpr LocalTime kNeverSpun{{2022, 6, 6}};
+/// Leaves room to count on from an absurd stored value.
+constexpr int kHighestGiftCount = 1'000'000'000;
+
+std::optional<LocalTime> parseSpinTime(std::string_view text) {
+    std::vector<int> parts;
+    for (const std::string& piece : splitText(text, ',')) {
+        parts.push_back(parseInt(piece).value_or(-1));
+    }
+    if (parts.size() != 6 || std::ranges::min(parts) < 0) {
+        return std::nullopt;
+    }
+    return LocalTime::parse(fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", parts[0], parts[1],
+                                        parts[2], parts[3], parts[4], parts[5]));
+}
+
+bool isUnlocked() {
+    return GameState::storedLevel() >= kUnlockLevel;
+}
+
+/// In the pipe game the button comes and goes with the tools, whatever the level.
+bool offersButton() {
+    if (!Game::currentIs(GameKind::Pipes)) {
+        return isUnlocked();
+    }
+    const Node* answer = Game::current()->toolButton(Tool::Answer);
+    return !answer || answer->active();
+}
+
+} // namespace
+
+LocalTime SpinTimeCtr::LastSpinTime() {
+    return parseSpinTime(secretStore().getText(getSpinTime)).value_or(kNeverSpun);
+}
+
+void SpinTimeCtr::SetLastSpinTime(const LocalTime& time) {
+    secretStore().setText(getSpinTime,
+                          fmt::format("{},{},{},{},{},{}", time.date.year, time.date.month,
+                                      time.date.day, time.hour, time.minute, time.second));
+}
+
+std::int64_t SpinTimeCtr::secondsToFreeSpin() {
+    return LastSpinTime().localSeconds() + kFreeSpinInterval - wallClock().localSeconds();
+}
+
+int SpinTimeCtr::GetSpinCount() {
+    return std::clamp(secretStore().getInt(getSpinCount), 0, kSureGiftSpin - 1);
+}
+
+void SpinTimeCtr::SetSpinCount(int count) {
+    secretStore().setInt(getSpinCount, count == kSureGiftSpin ? 0 : count);
+}
+
+int SpinTimeCtr::GetGiftCount() {
+    return std::clamp(secretStore().getInt(getGiftCount), 0, kHighestGiftCount);
+}
+
+void SpinTimeCtr::SetGiftCount(int count) {
+    secretStore().setInt(getGiftCount, count);
+}
+
+double SpinTimeCtr::GetCurrentTimeInDays() {
+    return localDays();
+}
+
+bool SpinTimeCtr::CheckNewDay() {
+    return takeNewDay(getSpinDayTime, dayInterval);
+}
+
+void SpinTimeCtr::onWake() {
+    gameEvents().wheelMayUnlock.connect(this, &SpinTimeCtr::offerDailySpin);
+}
+
+void SpinTimeCtr::onEnable() {
+    instance = this;
+    spinBtn->setActive(false);
+    if (isUnlocked()) {
+        SetTimeText();
+    }
+}
+
+void SpinTimeCtr::offerDailySpin() {
+    if (!isUnlocked()) {
+        spinBtn->setActive(false);
+    } else if (isFreeSpinDue() && CheckNewDay()) {
+        GameSenceViewCtr::instance->OpenSpinView();
+    }
+}
+
+void SpinTimeCtr::SetTimeText() {
+    if (!spinBtn->setActive(offersButton()).active()) {
+        return;
+    }
+    const std::int64_t left = secondsToFreeSpin();
+    countdown->setActive(left > 0);
+    freeMark->setActive(left <= 0);
+    if (left > 0) {
+        txt->setText(fmt::format("{:02}:{:02}:{:02}", left % kSecondsPerDay / kSecondsPerHour,
+                                 left / 60 % 60, left % 60));
+    }
+}
+
+} // namespace vialmix
