@@ -193,6 +193,7 @@ TEST(WinView, OnlyAFullBarGivesTheGiftBox) {
     EXPECT_TRUE(player.hasText("10/10"));
     player.tap("GetGift");
     EXPECT_EQ(plainStore().getInt("win_jd_key"), 0);
+    EXPECT_TRUE(player.isOpen("spinGiftView"));
     player.tapWhenReady("onlyGetBtn");
     EXPECT_TRUE(player.canTap("WatchAd"));
 }
