@@ -82,8 +82,8 @@ void addPrizeView(PlayScene& scene) {
 
     prizes.pass1 = addFlyingIcon(scene, "pass1", {.pass = true}, 0);
     prizes.add1 = addFlyingIcon(scene, "add1", {.add = true}, 0);
-    prizes.pass2 = addFlyingIcon(scene, "pass2", {.pass = true}, -130);
-    prizes.add2 = addFlyingIcon(scene, "add2", {.add = true}, 130);
+    prizes.pass2 = addFlyingIcon(scene, "pass2", {.pass = true}, 144);
+    prizes.add2 = addFlyingIcon(scene, "add2", {.add = true}, -144);
     addButtons(*stage.content, prizes);
 }
 
