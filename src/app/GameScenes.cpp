@@ -1,6 +1,8 @@
 #include "app/GameScenes.h"
 
 #include "ballsort/BallGame.h"
+#include "bottlewater/BottleGame.h"
+#include "bottlewater/GuideCtr_Water.h"
 #include "challenges/battle/Battles.h"
 #include "challenges/rank/RankView.h"
 #include "challenges/tutorial/Tutorials.h"
@@ -48,9 +50,6 @@ void addSharedFeatures(PlayScene& scene) {
 }
 
 void buildPipeScene(Node& root) {
-    addWaterState(root);
-    addSceneServices(root);
-    addWaterServices(root);
     PlayScene scene = PlayScene::build(root, true);
     scene.services.attach<SpriteAtlasManager>();
     addFormStack(scene, root);
@@ -66,6 +65,13 @@ void buildPipeScene(Node& root) {
     addBattles(scene);
 }
 
+void buildBottleScene(Node& root) {
+    PlayScene scene = PlayScene::build(root, true);
+    addTutorials(scene, scene.services.attach<GuideCtr_Water>(), GameKind::Bottles);
+    addBottleGame(scene);
+    addSharedFeatures(scene);
+}
+
 } // namespace
 
 void buildBallScene(Node& root) {
@@ -78,7 +84,14 @@ void buildBallScene(Node& root) {
 }
 
 void buildWaterScene(Node& root) {
-    buildPipeScene(root);
+    addWaterState(root);
+    addSceneServices(root);
+    addWaterServices(root);
+    if (playsBottles()) {
+        buildBottleScene(root);
+    } else {
+        buildPipeScene(root);
+    }
 }
 
 } // namespace vialmix

@@ -67,10 +67,7 @@ void addReplay(GameManager& game, Node& hud) {
 }
 
 void connectButtons(GameManager& game) {
-    for (const Bottle* bottle : game.board->bottles) {
-        bottle->node().get<Button>()->clicked.connect(
-            &game, [&game, bottle] { game.taps->ClickBottle(bottle->index); });
-    }
+    game.taps->listenTo(game.board->places);
     game.hud.restart->clicked.connect(&game, &GameManager::Restart);
     game.hud.undo->clicked.connect(&game, [&game] { game.boosters->Undo(false); });
     game.hud.addBottle->clicked.connect(game.boosters, &BallBoosters::AdToAddBottle);

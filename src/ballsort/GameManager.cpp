@@ -7,6 +7,7 @@
 #include "ballsort/play/BallReferee.h"
 #include "ballsort/play/BallTaps.h"
 #include "ballsort/replay/BallReplay.h"
+#include "ballsort/shared/BoosterPayment.h"
 #include "challenges/tutorial/GuideCtr.h"
 #include "core/services/analytics/FlurryEvents.h"
 #include "core/skins/SkinCtr.h"
@@ -171,7 +172,7 @@ void GameManager::addUndos(int count) {
 }
 
 void GameManager::refillUndos() {
-    GameState::undoHint.SetValue(BallBoosters::kFreeUndos);
+    GameState::undoHint.SetValue(kFreeUndos);
 }
 
 void GameManager::grantContainer() {
@@ -195,24 +196,13 @@ void GameManager::leaveReplay() {
 }
 
 Node* GameManager::containerNode(int index) const {
-    const BottlePlaces& places = board->places;
-    const bool exists = index >= 0 && index < places.bottleCount();
-    return exists ? &places.node(places.shown()[index]) : nullptr;
+    return board->places.nodeOfBottle(index);
 }
 
 BoardSnapshot GameManager::snapshot() const {
-    BoardSnapshot shot;
+    BoardSnapshot shot = board->places.snapshotOf(board->position(), taps->selectBottle);
     shot.level = isBattle ? GameState::battleLevel() : GameState::chosenLevel();
     shot.moving = flights->nowMoveCount > 0 || isFirstSetBall || hasRoutine("FirstSetBall");
-    for (const Bottle* bottle : board->shownBottles()) {
-        std::vector<int>& colours = shot.tubes.emplace_back();
-        for (const Ball* ball : bottle->balls) {
-            colours.push_back(ball->type() + 1);
-        }
-        if (taps->selectBottle == bottle->index) {
-            shot.lifted = static_cast<int>(shot.tubes.size());
-        }
-    }
     return shot;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Node.h"
 #include "pipes/PipePlayer.h"
 #include "pipes/board/Water.h"
-#include "pipes/board/WaterLine.h"
+#include "ui/water/WaterLine.h"
 
 namespace vialmix {
 namespace {

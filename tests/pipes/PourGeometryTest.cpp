@@ -6,9 +6,9 @@
 #include "engine/widgets/Image.h"
 #include "pipes/PipePlayer.h"
 #include "pipes/board/Water.h"
-#include "pipes/board/WaterLine.h"
 #include "platform/Bitmap.h"
 #include "ui/theme/HudLayout.h"
+#include "ui/water/WaterLine.h"
 
 namespace vialmix {
 namespace {

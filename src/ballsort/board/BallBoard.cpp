@@ -3,38 +3,23 @@
 #include <algorithm>
 
 #include "core/skins/SkinCtr.h"
-#include "core/state/ContrastTestCtr.h"
 #include "engine/widgets/WidgetTweens.h"
 
 namespace vialmix {
 namespace {
 
-struct BoardSize {
-    int mostBottles;
-    /// Of the rows, in the contrast group of the bottle test and in the others.
-    float contrastSpacing;
-    float otherSpacing;
-    float factor;
-    float firstRowY;
-};
-
-constexpr std::array<BoardSize, 5> kSizes{{
+constexpr BoardSizes kSizes{{
     {5, -170, -70, 1.2f, 110},
     {10, -170, -70, 1.2f, 471},
     {12, -100, -50, 1.1f, 471},
     {14, -70, -95, 0.97f, 471},
     {kMaxTubes, -70, -95, 0.84f, 471},
 }};
-constexpr float kBottleScale = 0.8f;
-constexpr float kBallScale = 1.2f * kBottleScale;
+constexpr float kBallScale = 1.2f * BottlePlaces::kBottleScale;
 
 /// Where a ball waits, off the canvas.
 constexpr Vec2 ball_p{-2000, 0};
 constexpr float kFadeInTime = 0.18f;
-
-const BoardSize& sizeFor(int bottleCount) {
-    return *std::ranges::lower_bound(kSizes, bottleCount, {}, &BoardSize::mostBottles);
-}
 
 } // namespace
 
@@ -43,11 +28,7 @@ void BallBoard::onWake() {
 }
 
 std::vector<Bottle*> BallBoard::shownBottles() const {
-    std::vector<Bottle*> shown;
-    for (const int place : places.shown()) {
-        shown.push_back(bottles[place]);
-    }
-    return shown;
+    return places.inOrder(bottles);
 }
 
 Board BallBoard::position() const {
@@ -118,18 +99,14 @@ void BallBoard::placeBalls() const {
 }
 
 void BallBoard::SetBottleSize_four() {
-    const BoardSize& size = sizeFor(places.bottleCount());
-    const bool isContrast =
-        ContrastTestCtr::instance->_contrastTestType_bottle == ContrastTestType_Bottle::contrast;
-    places.layOut(isContrast ? size.contrastSpacing : size.otherSpacing, size.factor * kBottleScale,
-                  size.firstRowY);
+    places.layOut(kSizes);
     for (Ball* ball : AllBalls) {
         ball->node().setScale(GetBallSize());
     }
 }
 
 float BallBoard::GetBallSize() const {
-    return sizeFor(places.bottleCount()).factor * kBallScale;
+    return places.sizeIn(kSizes).factor * kBallScale;
 }
 
 } // namespace vialmix

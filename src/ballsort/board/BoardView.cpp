@@ -43,19 +43,6 @@ ParticleStyle landingBurst(int colour) {
             .endScale = 0.3f};
 }
 
-ParticleStyle completionBurst() {
-    return {.sprites = {Sprite("ui/confetti"), Sprite("ui/sparkle"), Sprite("ui/streamer")},
-            .colors = {palette::kGameColors.begin(), palette::kGameColors.end() - 2},
-            .burst = 30,
-            .life = {0.7f, 1.15f},
-            .size = {18, 34},
-            .speed = {450, 1500},
-            .direction = {35, 145},
-            .spin = {-420, 420},
-            .gravity = 1300,
-            .drag = 2.8f};
-}
-
 Image& addLayer(Node& parent, std::string name, Vec2 size) {
     return parent.add(std::move(name)).setSize(size).attach<Image>();
 }

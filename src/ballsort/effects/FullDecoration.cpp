@@ -5,6 +5,7 @@
 #include "core/skins/SkinItem.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Particles.h"
 #include "ui/theme/Palette.h"
 #include "ui/theme/Pictures.h"
 
@@ -46,6 +47,19 @@ void addSparkles(Node& decoration) {
 void buildFullDecoration(Node& decoration, float mouthY) {
     addLid(decoration, mouthY);
     addSparkles(decoration);
+}
+
+ParticleStyle completionBurst() {
+    return {.sprites = {Sprite("ui/confetti"), Sprite("ui/sparkle"), Sprite("ui/streamer")},
+            .colors = {palette::kGameColors.begin(), palette::kGameColors.end() - 2},
+            .burst = 30,
+            .life = {0.7f, 1.15f},
+            .size = {18, 34},
+            .speed = {450, 1500},
+            .direction = {35, 145},
+            .spin = {-420, 420},
+            .gravity = 1300,
+            .drag = 2.8f};
 }
 
 } // namespace vialmix

@@ -4,6 +4,7 @@
 #include "ballsort/board/BallBoard.h"
 #include "ballsort/play/BallFlights.h"
 #include "ballsort/play/BallTaps.h"
+#include "ballsort/shared/BoosterPayment.h"
 #include "core/services/ads/ADManager.h"
 #include "core/services/analytics/FlurryEvents.h"
 #include "core/state/GameState.h"
@@ -21,16 +22,8 @@ constexpr float kSkipViewDelay = 0.2f;
 } // namespace
 
 void BallBoosters::Undo(bool isTest) {
-    if (game_.history.empty()) {
+    if (game_.history.empty() || !(isTest || payForUndo())) {
         return;
-    }
-    if (!isTest) {
-        if (GameState::undoHint.GetValue() <= 0) {
-            requestRewardedAd(AdType::GameViewAddUndo);
-            return;
-        }
-        GameState::undoHint.ChangeValue(-1);
-        FlurryEvents::instance->UseHintEvent("Undo");
     }
     GameDiedCtr::instance->CloseDie();
     const MoveSave move = *game_.history.takeLast();
@@ -43,14 +36,8 @@ void BallBoosters::Undo(bool isTest) {
 }
 
 void BallBoosters::AdToAddBottle() {
-    if (game_.hud.unableAddBottle->active()) {
-        return;
-    }
-    if (GameState::addBottleHint.GetValue() > 0) {
-        GameState::addBottleHint.ChangeValue(-1);
+    if (!game_.hud.unableAddBottle->active() && payForBottle()) {
         AddBottle();
-    } else {
-        requestRewardedAd(AdType::GameViewAddBottle);
     }
 }
 

@@ -9,9 +9,6 @@ class GameManager;
 /// Undo, the extra bottle and the skip. Each is paid from its stock, or else by an ad.
 class BallBoosters final : public Behaviour {
 public:
-    /// What every level start and every undo ad set the stock to.
-    static constexpr int kFreeUndos = 5;
-
     explicit BallBoosters(GameManager& game) : game_(game) {}
 
     /// With `isTest` the undo is free.

@@ -42,8 +42,7 @@ void BallFlights::play(int channel, const MoveSave& move, bool isUndo) {
     }
     origin.SetWh();
 
-    std::erase_if(runs_, [](const Tween& run) { return !run.isActive(); });
-    runs_.push_back(hold(this, lastLanding).onComplete(this, [this, channel, &target] {
+    keep(hold(this, lastLanding).onComplete(this, [this, channel, &target] {
         finish(channel, target);
     }));
 }
@@ -88,16 +87,7 @@ void BallFlights::landAll() {
     for (const Ball* ball : board_.AllBalls) {
         ball->finishMotion();
     }
-    for (const Tween& run : std::exchange(runs_, {})) {
-        run.complete();
-    }
-}
-
-void BallFlights::abandonAll() {
-    for (const Tween& run : std::exchange(runs_, {})) {
-        run.kill();
-    }
-    releaseAll();
+    MoveChannels::landAll();
 }
 
 } // namespace vialmix

@@ -16,10 +16,7 @@ class BallFlights final : public MoveChannels {
 public:
     explicit BallFlights(BallBoard& board) : board_(board) {}
 
-    /// Brings every flight to its end now, with all that a landing causes.
-    void landAll();
-    /// Forgets every flight, for a board that is about to be built anew.
-    void abandonAll();
+    void landAll() override;
 
 private:
     /// One ball's way; times are seconds.
@@ -39,8 +36,6 @@ private:
     void finish(int channel, Bottle& target);
 
     BallBoard& board_;
-    /// For each move, a timer that ends when its last ball has landed.
-    std::vector<Tween> runs_;
 };
 
 } // namespace vialmix

@@ -7,10 +7,10 @@
 #include "ballsort/play/BallTaps.h"
 #include "ballsort/replay/BallReplay.h"
 #include "ballsort/shared/DeadEndPoll.h"
+#include "ballsort/shared/WinDelay.h"
 #include "challenges/tutorial/GuideCtr.h"
 #include "core/audio/ControlSound.h"
 #include "core/services/analytics/FlurryEvents.h"
-#include "core/state/ContrastTestCtr.h"
 #include "core/state/GameState.h"
 #include "ui/game/GameEvents.h"
 #include "ui/game/Milestones.h"
@@ -22,17 +22,6 @@ namespace vialmix {
 namespace {
 
 constexpr float kFirstPollDelay = 3;
-constexpr float kShortWinDelay = 1.5f;
-/// Leaves the last lid time to land.
-constexpr float kLongWinDelay = 2;
-
-float winViewDelay() {
-    const ContrastTestType_Full group = ContrastTestCtr::instance->_contrastTestType_full;
-    const bool hasLids =
-        group == ContrastTestType_Full::contrast || group == ContrastTestType_Full::contrast_new;
-    return hasLids ? kLongWinDelay : kShortWinDelay;
-}
-
 } // namespace
 
 void BallReferee::onWake() {

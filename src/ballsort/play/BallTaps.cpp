@@ -25,10 +25,6 @@ bool BallTaps::openAIMove() {
     return plainStore().getInt(ContrastTestCtr::ctAIMoveKey, 1) == 1;
 }
 
-bool BallTaps::openHint() {
-    return plainStore().getInt(ContrastTestCtr::ctHintKey, 1) == 1;
-}
-
 Bottle& BallTaps::bottle(int place) const {
     return *game_.board->bottles.at(place);
 }

@@ -15,9 +15,8 @@ class BallTaps final : public TapSelection {
 public:
     explicit BallTaps(GameManager& game) : game_(game) {}
 
-    /// The player's two switches in the settings.
+    /// The player's switch in the settings.
     static bool openAIMove();
-    static bool openHint();
 
     /// The place to which the lifted run would go by itself, or -1.
     int GetAIMoveIndex() const;

@@ -31,20 +31,26 @@ Node& addSpentMarker(Node& parent, const Slot& slot) {
     return marker.setInteractable(false).node().setActive(false);
 }
 
-void addTools(BottleHud& parts, bool withAnswer) {
+void addTools(BottleHud& parts) {
     Node& tools = *parts.tools;
-    // Two tools stand around the middle, as three do.
-    const auto centred = [withAnswer](Slot slot) {
-        slot.position.x += withAnswer ? 0 : hud::kHint.position.x / 2;
-        return slot;
-    };
-    parts.undo = &addBoostButton(tools, "Undo", "icons/undo", centred(hud::kUndo), BoostType::undo);
-    parts.addBottle = &addBoostButton(tools, "AdToAddBottle", "icons/add_tube",
-                                      centred(hud::kAddTube), BoostType::add);
-    parts.unableAddBottle = &addSpentMarker(tools, centred(hud::kAddTube));
+    parts.undo = &addBoostButton(tools, "Undo", "icons/undo", hud::kUndo, BoostType::undo);
+    parts.addBottle =
+        &addBoostButton(tools, "AdToAddBottle", "icons/add_tube", hud::kAddTube, BoostType::add);
+    parts.unableAddBottle = &addSpentMarker(tools, hud::kAddTube);
+}
+
+/// The skip button waits at the side until it is needed, unless the answer leaves it a place.
+void addAnswerAndSkip(BottleHud& parts, GameSenceViewCtr& views, bool withAnswer) {
+    Node& tools = *parts.tools;
     if (withAnswer) {
         parts.answer = &addBoostButton(tools, "AdToTip", "icons/hint", hud::kHint, BoostType::tip);
+        parts.skipBtnObj = &addSkipButton(*parts.root);
+    } else {
+        Button& skip = addBoostButton(tools, "passBtn", "icons/skip", hud::kHint, BoostType::pass);
+        skip.clicked.connect(&views, &GameSenceViewCtr::OpenPassView);
+        parts.skipBtnObj = &skip.node();
     }
+    views.passBtn = parts.skipBtnObj;
 }
 
 } // namespace
@@ -54,8 +60,8 @@ BottleHud BottleHud::build(PlayScene& scene, bool withAnswer) {
     parts.root = &theme::sheet(scene.hud, "BottleHud");
     addTopRow(parts, scene.views);
     parts.tools = &theme::sheet(*parts.root, "tools");
-    addTools(parts, withAnswer);
-    parts.skipBtnObj = scene.views.passBtn = &addSkipButton(*parts.root);
+    addTools(parts);
+    addAnswerAndSkip(parts, scene.views, withAnswer);
     if (auto* guide = scene.services.getInChildren<GuideCtr>()) {
         guide->guideHideObjs.push_back({parts.tools});
     }

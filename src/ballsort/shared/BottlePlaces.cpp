@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/state/ContrastTestCtr.h"
 #include "engine/widgets/LineLayout.h"
+#include "rules/Board.h"
+#include "ui/game/Game.h"
 
 namespace vialmix {
 namespace {
@@ -46,14 +49,40 @@ void BottlePlaces::showPlace(int place) {
     node(place).setActive(true);
 }
 
-void BottlePlaces::layOut(float spacing, float scale, float firstRowY) {
+Node* BottlePlaces::nodeOfBottle(int index) const {
+    return index >= 0 && index < bottleCount() ? &node(shown_[index]) : nullptr;
+}
+
+const BoardSize& BottlePlaces::sizeIn(const BoardSizes& sizes) const {
+    return *std::ranges::lower_bound(sizes, bottleCount(), {}, &BoardSize::mostBottles);
+}
+
+void BottlePlaces::layOut(const BoardSizes& sizes) {
+    const BoardSize& size = sizeIn(sizes);
+    const bool isContrast =
+        ContrastTestCtr::instance->_contrastTestType_bottle == ContrastTestType_Bottle::contrast;
     for (Node* place : nodes_) {
-        place->setScale(scale);
+        place->setScale(size.factor * kBottleScale);
     }
-    bt1->node().setPosition({bt1->node().position().x, firstRowY});
+    bt1->node().setPosition({bt1->node().position().x, size.firstRowY});
     for (LineLayout* row : {bt1, bt2}) {
-        row->setSpacing(spacing).arrange();
+        row->setSpacing(isContrast ? size.contrastSpacing : size.otherSpacing).arrange();
     }
+}
+
+BoardSnapshot BottlePlaces::snapshotOf(const Board& position,
+                                       std::optional<int> liftedPlace) const {
+    BoardSnapshot shot;
+    for (const Tube& tube : position.tubes) {
+        if (shown_.at(shot.tubes.size()) == liftedPlace) {
+            shot.lifted = static_cast<int>(shot.tubes.size()) + 1;
+        }
+        std::vector<int>& colours = shot.tubes.emplace_back();
+        for (int place = 0; place < tube.size(); ++place) {
+            colours.push_back(tube[place] + 1);
+        }
+    }
+    return shot;
 }
 
 } // namespace vialmix

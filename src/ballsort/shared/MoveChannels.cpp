@@ -31,7 +31,21 @@ void MoveChannels::release(int channel) {
     downBtnMask->setActive(--nowMoveCount > 0);
 }
 
-void MoveChannels::releaseAll() {
+void MoveChannels::keep(Tween run) {
+    std::erase_if(runs_, [](const Tween& earlier) { return !earlier.isActive(); });
+    runs_.push_back(run);
+}
+
+void MoveChannels::landAll() {
+    for (const Tween& run : std::exchange(runs_, {})) {
+        run.complete();
+    }
+}
+
+void MoveChannels::abandonAll() {
+    for (const Tween& run : std::exchange(runs_, {})) {
+        run.kill();
+    }
     busy_ = {};
     nowMoveCount = 0;
     downBtnMask->setActive(false);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/state/MoveSave.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Signal.h"
+#include "engine/tween/Tween.h"
 
 namespace vialmix {
 
@@ -27,18 +29,24 @@ public:
     bool move2() const { return busy_[1]; }
     bool move3() const { return busy_[2]; }
 
+    /// Brings every move to its end now, with all that a landing causes.
+    virtual void landAll();
+    /// Forgets every move, for a board that is about to be built anew.
+    void abandonAll();
+
 protected:
     /// Changes the containers at once and starts the motion, which ends in `release(channel)`.
     /// `move` has already been turned round for an undo.
     virtual void play(int channel, const MoveSave& move, bool isUndo) = 0;
     void release(int channel);
-    /// For a level start, once the motions have been killed.
-    void releaseAll();
+    /// `run` ends when its move has been shown; `landAll` and `abandonAll` reach it.
+    void keep(Tween run);
 
 private:
     void startOn(int channel, MoveSave move, bool isUndo);
 
     std::array<bool, 3> busy_{};
+    std::vector<Tween> runs_;
 };
 
 } // namespace vialmix

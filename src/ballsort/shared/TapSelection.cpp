@@ -1,8 +1,20 @@
 #include "ballsort/shared/TapSelection.h"
 
+#include "ballsort/shared/BottlePlaces.h"
 #include "challenges/tutorial/GuideCtr.h"
+#include "core/state/ContrastTestCtr.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "platform/Preferences.h"
 
 namespace vialmix {
+
+void TapSelection::listenTo(const BottlePlaces& places) {
+    for (int place = 0; place < kMaxTubes; ++place) {
+        places.node(place).get<Button>()->clicked.connect(this,
+                                                          [this, place] { ClickBottle(place); });
+    }
+}
 
 void TapSelection::ClickBottle(int index) {
     if (selectBottle == index || (selectBottle && TryMoveBall(index))) {
@@ -25,6 +37,10 @@ void TapSelection::deselect() {
     if (GuideCtr::instance) {
         GuideCtr::instance->HideAllTF();
     }
+}
+
+bool TapSelection::openHint() {
+    return plainStore().getInt(ContrastTestCtr::ctHintKey, 1) == 1;
 }
 
 } // namespace vialmix

@@ -6,15 +6,21 @@
 
 namespace vialmix {
 
+class BottlePlaces;
+
 /// What taps on bottles mean: select, put back, move, or select another instead. Bottles are named
 /// by their places. It keeps the marks of the second tutorial in step.
 class TapSelection : public Behaviour {
 public:
     std::optional<int> selectBottle;
 
+    /// Takes the clicks of the button on each place.
+    void listenTo(const BottlePlaces& places);
     void ClickBottle(int index);
     /// Puts back whatever is lifted and hides all marks.
     void deselect();
+    /// The player's switch for the marks, in the settings.
+    static bool openHint();
     /// Hides the marks of the bottles that can take the lifted colour.
     virtual void HideAllHint() = 0;
 

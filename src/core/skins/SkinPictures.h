@@ -51,7 +51,7 @@ inline std::string coinScore(int colour) {
 }
 
 inline std::string water(int colour) {
-    return "bottlewater/water/" + std::to_string(colour + 1);
+    return "balls/water/" + std::to_string(colour + 1);
 }
 
 inline std::string avatar(int index) {

@@ -5,8 +5,8 @@
 #include "engine/math/Geometry.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
-#include "pipes/board/SurfaceWave.h"
 #include "rules/Tube.h"
+#include "ui/water/SurfaceWave.h"
 
 namespace vialmix {
 

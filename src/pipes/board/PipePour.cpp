@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "core/audio/AudioManager.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -10,8 +9,9 @@
 #include "pipes/board/PourMotion.h"
 #include "pipes/board/Water.h"
 #include "pipes/board/WaterColumn.h"
-#include "pipes/board/WaterLine.h"
 #include "platform/Log.h"
+#include "ui/water/WaterEffects.h"
+#include "ui/water/WaterLine.h"
 
 namespace vialmix {
 namespace {
@@ -20,17 +20,6 @@ constexpr float kWaveSeconds = 0.2f;
 constexpr float kCalmSeconds = 0.3f;
 /// Units added to the height of the bottom run, which in a tilted glass only fills a corner.
 constexpr float kCornerAllowance = 0.5f;
-
-AudioClipEnum pourSound(int units) {
-    switch (units) {
-    case 2:
-        return AudioClipEnum::sfx_pour_2;
-    case 3:
-        return AudioClipEnum::sfx_pour_3;
-    default:
-        return AudioClipEnum::sfx_pour_1;
-    }
-}
 
 } // namespace
 
@@ -115,7 +104,7 @@ Vec2 Pipe::pouringPlace() const {
 void Pipe::OnPourStart() {
     status = PipeStatusEnum::Pouring;
     column->holdAtLip(true);
-    AudioManager::Instance()->PlaySE(pourSound(pourCount));
+    playPourSound(pourCount);
     target->ReceiveWater(pourCount, *this);
 }
 

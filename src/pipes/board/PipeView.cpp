@@ -10,7 +10,8 @@
 #include "pipes/board/Pipe.h"
 #include "pipes/board/Water.h"
 #include "pipes/board/WaterColumn.h"
-#include "pipes/board/WaterLine.h"
+#include "ui/water/WaterEffects.h"
+#include "ui/water/WaterLine.h"
 
 namespace vialmix {
 namespace {
@@ -19,7 +20,6 @@ namespace {
 constexpr float kWaterWidth = 520;
 constexpr float kEmblemSize = 46;
 constexpr float kSeamOverlap = 3;
-constexpr float kStreamScale = 1.6f;
 constexpr float kTapMargin = 40;
 constexpr Color kGlassTint = Color::hex(0xAAB8F0, 0.2f);
 
@@ -31,18 +31,6 @@ Image& addPicture(Node& parent, const std::string& name, Vec2 anchor, Vec2 pivot
 /// An empty picture that hangs from the pipe's mouth.
 Image& addSkinPicture(Node& pipe, std::string name) {
     return pipe.add(std::move(name)).setAnchor(Anchor::Top).setPivot(Anchor::Top).attach<Image>();
-}
-
-ParticleStyle splashStyle() {
-    return {.sprites = {Sprite("pipes/drop")},
-            .burst = 0,
-            .rate = 36,
-            .life = {0.25f, 0.4f},
-            .size = {7, 13},
-            .speed = {180, 340},
-            .direction = {55, 125},
-            .gravity = 1500,
-            .endScale = 0.5f};
 }
 
 ParticleStyle burstStyle() {
@@ -57,16 +45,6 @@ ParticleStyle burstStyle() {
             .endScale = 0.3f};
 }
 
-void addStream(Pipe& pipe, Node& inside) {
-    Node& line = inside.add("waterLine").setAnchor(Anchor::Bottom).setPivot(Anchor::Bottom);
-    pipe.waterLine = &line.setActive(false).attach<WaterLine>();
-    Node& stream = line.add("stream").stretch().setScale({kStreamScale, 1});
-    pipe.waterLine->stream = &stream.attach<Image>(Sprite("pipes/stream"));
-    pipe.waterLine->stream->setFill(Fill::Vertical, true);
-    pipe.waterLine->head = &addPicture(line, "drop", Anchor::Top, Anchor::Centre);
-    pipe.waterLine->head->node().setSize({17, 30});
-}
-
 void addColumn(Pipe& pipe, Node& inside) {
     Node& clip = inside.add("maskImage2").stretch();
     pipe.maskImage2 = &clip.attach<Mask>();
@@ -76,10 +54,8 @@ void addColumn(Pipe& pipe, Node& inside) {
 
     Node& surface = pipe.column->waters->add("surface");
     pipe.column->surface = &surface;
-    pipe.waterLine->splash = &surface.add("splash").attach<Particles>(splashStyle());
-    Image& wave = addPicture(surface, "wave", Anchor::Centre, Anchor::Bottom);
-    pipe.Wave = &wave.node().setPosition({0, -1}).setScale({1, 0}).attach<SurfaceWave>();
-    pipe.Wave->image = &wave;
+    pipe.waterLine->splash = &addSplash(surface);
+    pipe.Wave = &addSurfaceWave(surface);
 }
 
 void addTapArea(Pipe& pipe, Node& node) {
@@ -97,7 +73,8 @@ Pipe& buildPipe(Node& node, PipeManager& board) {
     pipe.shadow = &addPicture(node, "shadow", Anchor::Bottom, Anchor::Centre);
 
     pipe.maskImage = &addSkinPicture(node, "maskImage").setColor(kGlassTint);
-    addStream(pipe, pipe.maskImage->node());
+    pipe.waterLine = &addWaterLine(pipe.maskImage->node());
+    pipe.waterLine->node().setAnchor(Anchor::Bottom).setPivot(Anchor::Bottom);
     addColumn(pipe, pipe.maskImage->node());
     pipe.stopper = &addPicture(node, "stopper", Anchor::Top, {0.5f, 0.6f}).node().setActive(false);
     pipe.pipeImage = &addSkinPicture(node, "pipeImage");

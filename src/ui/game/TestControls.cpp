@@ -1,5 +1,6 @@
 #include "ui/game/TestControls.h"
 
+#include "core/state/ContrastTestCtr.h"
 #include "core/state/GameState.h"
 #include "platform/Strings.h"
 #include "ui/game/Game.h"
@@ -15,7 +16,11 @@ void TestAddCoin() {
 
 void TestGoToLv(std::string_view typed) {
     if (const std::optional<int> level = parseInt(typed); level && *level >= 1) {
-        GameState::SetChosenLevel(*level);
+        if (Game::currentIs(GameKind::Bottles) && ContrastTestCtr::V33IsWaterBtn()) {
+            GameState::SetChosenLevel_Water(*level);
+        } else {
+            GameState::SetChosenLevel(*level);
+        }
         Game::current()->startLevel();
     }
 }

@@ -1,4 +1,4 @@
-#include "pipes/board/SurfaceWave.h"
+#include "ui/water/SurfaceWave.h"
 
 #include <cmath>
 

@@ -8,11 +8,12 @@ namespace vialmix {
 class Image;
 class Particles;
 
-/// The stream that falls into a pipe, from the pouring place down to the bottom of the glass.
+/// The stream that falls into a pipe or a bottle, from the pouring place down to the bottom of the
+/// glass.
 class WaterLine : public Behaviour {
 public:
     static constexpr float kWidth = 8;
-    /// From the pipe's mouth up to the lip of a pipe that pours into it.
+    /// From a container's mouth up to the lip of the one that pours into it.
     static constexpr float kFall = 92;
 
     Image* stream = nullptr;

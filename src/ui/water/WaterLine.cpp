@@ -1,4 +1,4 @@
-#include "pipes/board/WaterLine.h"
+#include "ui/water/WaterLine.h"
 
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
