@@ -4,6 +4,7 @@
 #include "bottlewater/BottleGame.h"
 #include "bottlewater/GuideCtr_Water.h"
 #include "challenges/battle/Battles.h"
+#include "challenges/daily/DailyChallenge.h"
 #include "challenges/rank/RankView.h"
 #include "challenges/tutorial/Tutorials.h"
 #include "core/services/Services.h"
@@ -61,6 +62,7 @@ void buildPipeScene(Node& root) {
     addQuitForm(scene);
     addReviewForm(scene);
     addEndScreenForm(scene);
+    addDailyChallenge(scene);
     addSharedFeatures(scene);
     addBattles(scene);
 }

@@ -26,8 +26,6 @@ constexpr int kSecondsPerPipe = 10;
 /// The two pipes that start empty earn no time.
 constexpr int kSecondsTakenOff = 20;
 constexpr int kWarningSeconds = 5;
-constexpr int kReviveMoves = 3;
-constexpr int kReviveSeconds = 30;
 constexpr int kSecondsPerMinute = 60;
 /// A red that stays readable on the dark pill.
 constexpr Color kWarningRed = Color::hex(0xFF6B6B);
@@ -114,9 +112,9 @@ void DailyLimits::GameRevived() {
     FlurryManager::Instance()->OnDailyRevive("Yes", date);
     Revived = true;
     lost_ = false;
-    MaxMove += kReviveMoves;
-    MoveLeft += kReviveMoves;
-    TimeLeft += kReviveSeconds;
+    MaxMove += DailyGame::kReviveMoves;
+    MoveLeft += DailyGame::kReviveMoves;
+    TimeLeft += DailyGame::kReviveSeconds;
     UpdateMoveText();
     UpdateTimeText();
     if (game_.board->CheckWin()) {

@@ -9,6 +9,10 @@ namespace vialmix {
 /// A game that can play the daily challenge, as the daily forms see it.
 class DailyGame : public Game {
 public:
+    /// What a revive adds to the limits.
+    static constexpr int kReviveMoves = 3;
+    static constexpr int kReviveSeconds = 30;
+
     /// None unless the game being played is one.
     static DailyGame* current() { return dynamic_cast<DailyGame*>(Game::current()); }
 

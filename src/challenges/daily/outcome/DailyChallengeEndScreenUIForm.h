@@ -1,0 +1,53 @@
+#pragma once
+
+#include "economy/rewards/VictoryForm.h"
+
+namespace vialmix {
+
+class Button;
+class Image;
+class RewardPanels;
+
+enum class DCEndScreenRewardEnum {
+    NoRewards,
+    NewSkin,
+    NewBackground,
+    AddPipesX2,
+    CoinsX500,
+    CoinsX1000,
+};
+
+/// Follows a won day, which the month already counts. It pays coins, fills the trophy that the
+/// player works towards, and pays that trophy's reward when it is full.
+class DailyChallengeEndScreenUIForm : public VictoryForm {
+public:
+    static constexpr UIFormEnum kId = UIFormEnum::DailyChallengeEndScreenUIForm;
+
+    CanvasGroup* TrophyCg = nullptr;
+    RewardPanels* RewardsCg = nullptr;
+    Button* Btn_Next = nullptr;
+    Button* Btn_Collect = nullptr;
+    /// Fills from its foot, over its dark twin.
+    Image* Trophy = nullptr;
+    Image* emptyTrophy = nullptr;
+    DCEndScreenRewardEnum reward = DCEndScreenRewardEnum::NoRewards;
+
+    void OnNextClick();
+    void OnCollectClick() { OnNextClick(); }
+
+private:
+    void onWake() override;
+    void OnAnimationIn() override;
+
+    void Init();
+    void ChangeTrophy(int wins);
+    /// Pays a reward that is due at once; the sequence shows the fill, and then what follows it.
+    Sequence HandleTrophyPercentage(int wins);
+    void HandleRewards();
+    void paySkin();
+    void payBackground();
+    void OnRewardShow();
+    void OnNextShow();
+};
+
+} // namespace vialmix
