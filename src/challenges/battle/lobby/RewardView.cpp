@@ -35,7 +35,7 @@ void addStatus(Node& row, RewardItemCtr& item) {
     theme::picture(*item.weiJieSuo, "ui/lock", {{0, 4}, {84, 84}});
 
     Button& claim = theme::textButton(*item.zise, "GetReward", "icons/gift",
-                                      viewText("battle_claim"), whole, theme::Tone::Green);
+                                      viewText("prize_claim"), whole, theme::Tone::Green);
     claim.clicked.connect(&item, &RewardItemCtr::GetReward);
     claim.clicked.connect(&addCelebration(row), &Particles::play);
     item.weiLingQu = &claim.node();
