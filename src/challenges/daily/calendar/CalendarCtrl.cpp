@@ -5,6 +5,7 @@
 #include "challenges/daily/calendar/DailyChallengeCalendarUIForm.h"
 #include "challenges/daily/calendar/ProgressBarCtrl.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/GridLayout.h"
 #include "platform/Clock.h"
 
 namespace vialmix {
@@ -39,7 +40,13 @@ void CalendarCtrl::InitCalendar() {
     for (int i = 0; i < kCellCount; ++i) {
         Days[i]->Init(first.plusDays(i - offset), first.month, now);
     }
+    spreadWeeks(offset + now.daysInMonth());
     SelectDay(*Days[offset + now.day - 1]);
+}
+
+void CalendarCtrl::spreadWeeks(int cellsInUse) {
+    const int weeks = (cellsInUse + kDaysInWeek - 1) / kDaysInWeek;
+    node().get<GridLayout>()->setCellSize(node().size() / Vec2(kDaysInWeek, weeks));
 }
 
 void CalendarCtrl::SelectDay(CalendarDay& day) {

@@ -15,6 +15,7 @@ class CalendarCtrl : public Behaviour {
 public:
     /// Enough for 31 days that start on a Saturday.
     static constexpr int kCellCount = 40;
+    static constexpr int kDaysInWeek = 7;
 
     /// The grid's today.
     Date now;
@@ -34,6 +35,8 @@ public:
 private:
     void onWake() override;
     void onStart() override;
+    /// Shares the grid's height among the weeks that reach that many cells.
+    void spreadWeeks(int cellsInUse);
 
     DailyChallengeCalendarUIForm* CalendarUIForm = nullptr;
 };

@@ -15,9 +15,8 @@ namespace {
 
 using Form = DailyChallengeCalendarUIForm;
 
-constexpr int kDaysInWeek = 7;
-constexpr int kRows = 6;
-constexpr Vec2 kGridSize = CalendarDay::kSize * Vec2(kDaysInWeek, kRows);
+constexpr int kMostWeeks = 6;
+constexpr Vec2 kGridSize = CalendarDay::kSize * Vec2(CalendarCtrl::kDaysInWeek, kMostWeeks);
 
 constexpr Slot kTitle{{0, hud::kTopRowY}, {720, 110}, Anchor::Top};
 constexpr Slot kMonthPanel{{0, 254}, {1024, 1040}};
@@ -71,7 +70,7 @@ void addChallengesPage(Form& form) {
     addMonthHeader(form, panel);
     addWeekdayHeads(panel);
     Node& grid = theme::box(panel, "Days", {{0, -96}, kGridSize});
-    grid.attach<GridLayout>(CalendarDay::kSize).setColumns(kDaysInWeek);
+    grid.attach<GridLayout>(CalendarDay::kSize).setColumns(CalendarCtrl::kDaysInWeek);
     form.CalendarCtrl = &grid.attach<CalendarCtrl>();
 
     form.ProgressBarCtrl = &ProgressBarCtrl::add(page, kProgress);
