@@ -13,6 +13,7 @@
 #include "core/skins/SkinCtr.h"
 #include "core/state/ContrastTestCtr.h"
 #include "core/state/GameState.h"
+#include "core/state/OnceFlag.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "platform/Preferences.h"
@@ -34,8 +35,7 @@ constexpr std::string_view kWaterOfferedKey = "is_water";
 
 void offerWaterMode() {
     if (ContrastTestCtr::V33IsWaterBtn() && GameState::chosenLevel() == kWaterOfferLevel &&
-        plainStore().getInt(kWaterOfferedKey) == 0) {
-        plainStore().setInt(kWaterOfferedKey, 1);
+        takeOnceFlag(kWaterOfferedKey)) {
         GameSenceViewCtr::instance->OpenWaterView();
     }
 }

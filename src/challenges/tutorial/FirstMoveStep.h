@@ -7,7 +7,8 @@ namespace vialmix {
 class Guide_1Ctr;
 
 /// A step of the first tutorial: it keeps a hand on the container to tap, and reports to the walker
-/// once the player has lifted one, or has moved.
+/// once the player has lifted one, or has moved. Putting it back, or a restart, repeats the first
+/// step.
 class FirstMoveStep : public Behaviour {
 public:
     enum class Goal { Lift, Move };

@@ -6,7 +6,7 @@
 
 namespace vialmix {
 
-void Guide_1Ctr::onEnable() {
+void Guide_1Ctr::startOver() {
     num = 0;
     for (Node* step : steps) {
         step->setActive(step == steps.front());

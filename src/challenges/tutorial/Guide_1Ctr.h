@@ -20,9 +20,10 @@ public:
     /// The player did what the step asks. Past the last step it does nothing.
     void Btn();
     void func();
+    void startOver();
 
 private:
-    void onEnable() override;
+    void onEnable() override { startOver(); }
     void onDisable() override { cancelInvoke("func"); }
     bool isPastLastStep() const { return num >= static_cast<int>(steps.size()); }
 };

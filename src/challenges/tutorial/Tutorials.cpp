@@ -8,6 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "ui/hud/FeatureBar.h"
 #include "ui/hud/StripTag.h"
+#include "ui/motion/FadingSelf.h"
 #include "ui/motion/FingerMoveTool.h"
 #include "ui/motion/FollowObjTool.h"
 #include "ui/motion/GUITanChuActTool.h"
@@ -54,7 +55,7 @@ Node& addFirstMoveGuide(PlayScene& scene, bool isWater) {
 
 Node& addMark(Node& panel, const char* picture) {
     Node& mark = theme::picture(panel, picture, {{0, 0}, {104, 104}}).node().setActive(false);
-    mark.attach<GUITanChuActTool>();
+    mark.attach<FadingSelf>().isNeedFading = false;
     return mark;
 }
 
@@ -72,16 +73,21 @@ Node& addExtraContainerGuide(PlayScene& scene) {
     Node& panel = addPanel(scene, "guide_4");
     auto& walker = panel.attach<Guide_1Ctr>();
     walker.isGuide4 = true;
-    Node& step = theme::sheet(panel, "step");
+    // A replay has its own controls and its progress in the same places.
+    Node& lesson = theme::sheet(panel, "lesson");
+    scene.features.showWithBar(lesson);
+    Node& step = theme::sheet(lesson, "step");
     walker.steps.push_back(&step);
     addCaption(step.setTag(kStripTag), "guide_extra_tube", hud::kStrip);
 
     Node& overTool = step.add("overTool");
     overTool.attach<FollowObjTool>().isGuide_4Btn = true;
     theme::picture(overTool, "ui/glow", {{0, 0}, {460, 400}}, palette::kSunlight);
-    Button& button = theme::iconButton(overTool, "AddBottle_Guide4", "icons/add_tube",
-                                       {{0, 0}, hud::kToolSize}, theme::Tone::Green);
-    button.clicked.connect(&walker, [&walker] {
+    const theme::ToolButton tool =
+        theme::toolButton(overTool, "AddBottle_Guide4", "icons/add_tube", {{0, 0}, hud::kToolSize});
+    theme::setTone(*tool.button, theme::Tone::Green);
+    tool.showStock(1);
+    tool.button->clicked.connect(&walker, [&walker] {
         Game::current()->grantTutorialContainer();
         walker.Btn();
     });

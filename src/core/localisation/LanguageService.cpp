@@ -65,8 +65,8 @@ LanguageInfo LanguageService::readConfiguration() {
 }
 
 void LanguageService::SetLanguage(LanguageInfo language) {
-    language_ = std::move(language);
-    StringsByFile = language_.Equals(LanguageInfo::English) ? english_ : loadFolder(language_);
+    _language = std::move(language);
+    StringsByFile = _language.Equals(LanguageInfo::English) ? english_ : loadFolder(_language);
     Files.clear();
     Strings.clear();
     for (const auto& [file, table] : StringsByFile) {
@@ -90,7 +90,7 @@ std::string LanguageService::textOrEnglish(std::string_view groupId, std::string
                                            std::string_view fallback) const {
     const std::string* text = findText(StringsByFile, groupId, key);
     if (!text) {
-        reportMissingText(language_.Name, key);
+        reportMissingText(_language.Name, key);
         text = findText(english_, groupId, key);
     }
     return text ? *text : std::string(fallback);

@@ -32,7 +32,7 @@ public:
 
     LanguageService();
 
-    const LanguageInfo& Language() const { return language_; }
+    const LanguageInfo& Language() const { return _language; }
     /// Reloads the tables, whether or not the configuration lists the language.
     void SetLanguage(LanguageInfo language);
     bool HasLanguage(const LanguageInfo& language) const;
@@ -57,7 +57,7 @@ public:
 private:
     LanguageInfo readConfiguration();
 
-    LanguageInfo language_;
+    LanguageInfo _language;
     TablesByFile english_;
 };
 

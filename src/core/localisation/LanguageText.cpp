@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "core/localisation/LanguageCtr.h"
 #include "core/localisation/Phrase.h"
@@ -13,13 +14,15 @@
 namespace vialmix {
 namespace {
 
-constexpr std::array<const char*, 4> kNumerals{"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ"};
+/// The numerals count down: a tier's first division shows the highest.
+constexpr std::array ranks_4{"Ⅳ", "Ⅲ", "Ⅱ", "Ⅰ"};
+constexpr std::array ranks_3{"Ⅲ", "Ⅱ", "Ⅰ"};
 constexpr int kFirstTierOfFourDivisions = 3;
 
-/// The numerals count down: a tier's first division shows the highest.
 std::string numeralOf(BattleRank rank) {
-    const int divisions = rank.tier < kFirstTierOfFourDivisions ? 3 : 4;
-    return kNumerals[divisions - std::clamp(rank.division, 1, divisions)];
+    using Numerals = std::span<const char* const>;
+    const Numerals ranks = rank.tier < kFirstTierOfFourDivisions ? Numerals(ranks_3) : ranks_4;
+    return ranks[std::clamp(rank.division, 1, static_cast<int>(ranks.size())) - 1];
 }
 
 LanguageText& captionOf(Text& label) {

@@ -6,6 +6,7 @@
 #include "core/state/ContrastTestCtr.h"
 #include "core/state/GameState.h"
 #include "core/state/NewDay.h"
+#include "core/state/OnceFlag.h"
 #include "economy/coins/Coins.h"
 #include "economy/gifts/PrizeStage.h"
 #include "economy/shop/SkinOwnership.h"
@@ -39,10 +40,8 @@ void FirstWinViewCtr::OpenView() {
         !CheckNewDay()) {
         return;
     }
-    prepare(plainStore().getInt(isFirstOpenKey, 0) == 0);
-    if (isFirstOpen) {
-        plainStore().setInt(isFirstOpenKey, 1);
-    } else {
+    prepare(takeOnceFlag(isFirstOpenKey));
+    if (!isFirstOpen) {
         FlurryEvents::instance->ClaimEvent_Show();
     }
     AllViewTool::open(view);

@@ -148,6 +148,10 @@ void ShopViewCtr::buy(SkinKind kind) {
     }
     choose(kind, id);
     FlurryEvents::instance->ShopEvent(infoOf(kind).analyticsName, std::to_string(id));
+    FlurryEvents::instance->BuySkinEvent();
+    if (kind == SkinKind::Background) {
+        ContrastTestCtr::EventCtBuyBg2();
+    }
     reveal(kind, id);
 }
 

@@ -4,6 +4,7 @@
 #include "core/services/ads/AdHandlers.h"
 #include "core/services/analytics/FlurryEvents.h"
 #include "core/state/GameState.h"
+#include "core/state/OnceFlag.h"
 #include "economy/coins/Coins.h"
 #include "economy/gifts/FlyingPrize.h"
 #include "economy/shop/SkinOwnership.h"
@@ -127,10 +128,7 @@ bool SpinActCtr::offer(const SkinGift& skin, Gift kind) {
 }
 
 void SpinActCtr::showClaimButtons() {
-    const bool needsAd = isWinViewGift && plainStore().getInt(kFirstWinGiftKey, 0) != 0;
-    if (isWinViewGift) {
-        plainStore().setInt(kFirstWinGiftKey, 1);
-    }
+    const bool needsAd = isWinViewGift && !takeOnceFlag(kFirstWinGiftKey);
     onlyGetBtn->setActive(!needsAd);
     adGetBtn->setActive(needsAd);
     closeBtn->setActive(needsAd);

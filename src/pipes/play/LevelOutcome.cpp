@@ -7,6 +7,7 @@
 #include "core/services/analytics/FlurryManager.h"
 #include "core/state/DataManager.h"
 #include "core/state/GameState.h"
+#include "core/state/OnceFlag.h"
 #include "core/state/PublicPara.h"
 #include "core/state/SaveHandler.h"
 #include "core/state/TimerHandler.h"
@@ -153,8 +154,7 @@ void LevelOutcome::CheckSomething() {
         return;
     }
     GameSenceViewCtr& views = *GameSenceViewCtr::instance;
-    if (GameState::chosenLevel() == kWheelLevel && plainStore().getInt(kWheelShownKey, 0) == 0) {
-        plainStore().setInt(kWheelShownKey, 1);
+    if (GameState::chosenLevel() == kWheelLevel && takeOnceFlag(kWheelShownKey)) {
         views.OpenSpinView();
     }
     if (!takeBattleUnlock()) {

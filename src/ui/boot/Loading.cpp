@@ -7,10 +7,10 @@
 #include "core/services/device/WebConnectionChecker.h"
 #include "core/state/ContrastTestCtr.h"
 #include "core/state/GameState.h"
+#include "core/state/NewDay.h"
 #include "core/state/SceneNumber.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/WidgetTweens.h"
-#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
@@ -85,8 +85,12 @@ void Loading::Load() {
     startRoutine(WaitLoad());
 }
 
+double Loading::GetCurrentTimeInDays() {
+    return localDays();
+}
+
 void Loading::CheckRetentionEvent() const {
-    const int today = wallClock().dayNumber();
+    const auto today = static_cast<int>(GetCurrentTimeInDays());
     if (secretStore().getInt(getRetentionTime, -1) == -1) {
         secretStore().setInt(getRetentionTime, today);
     }

@@ -26,6 +26,9 @@ public:
     Node* moveEnd = nullptr;
     Node* internetConnectionView = nullptr;
 
+    /// Days since 1970 on the local clock, with their fraction.
+    static double GetCurrentTimeInDays();
+
     /// The retry button.
     void RestartCheckInternetAvailable();
 

@@ -1,11 +1,13 @@
 #include "ui/boot/LoadingScreen.h"
 
+#include "core/skins/SkinPictures.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "ui/boot/Loading.h"
 #include "ui/boot/LoadingViewTool.h"
+#include "ui/motion/FPSActTool.h"
 #include "ui/theme/Theme.h"
 #include "ui/views/ScreenDirectory.h"
 
@@ -15,9 +17,22 @@ namespace {
 
 constexpr Slot kLogo{{0, 220}, {820, 740}};
 constexpr Slot kBar{{0, -480}, {760, 56}};
+constexpr Slot kMarker{{0, 0}, {96, 96}};
+/// As many as the bar has time for.
+constexpr int kGlints = 3;
 
 Node& addLogo(Node& parent, const char* picture) {
     return theme::picture(parent, picture, kLogo).node().setActive(false);
+}
+
+void addGlint(Node& marker) {
+    auto& frames =
+        theme::picture(marker, skinPictures::glint(0), kMarker).node().attach<FPSActTool>();
+    for (int frame = 0; frame < skinPictures::kMotionFrameCount; ++frame) {
+        frames.sprites.emplace_back(skinPictures::glint(frame));
+    }
+    frames.loopTime = kGlints;
+    frames.isNeedSetActiveFalse = true;
 }
 
 void addBar(Node& screen, Loading& loading) {
@@ -25,7 +40,8 @@ void addBar(Node& screen, Loading& loading) {
     loading.slider = bar.fill;
     loading.move = &bar.root->add("move").setPosition({-kBar.size.x / 2, 0});
     loading.moveEnd = &bar.root->add("moveEnd").setPosition({kBar.size.x / 2, 0});
-    loading.ball = &theme::picture(*loading.move, "balls/0/3", {{0, 0}, {96, 96}}).node();
+    loading.ball = &theme::picture(*loading.move, "balls/0/3", kMarker).node();
+    addGlint(*loading.move);
     loading.text = &theme::lightLabel(screen, viewText("loading"), {{0, -590}, {760, 80}}).node();
     loading.text->setActive(false);
 }

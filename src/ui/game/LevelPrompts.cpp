@@ -2,6 +2,7 @@
 
 #include "core/state/ContrastTestCtr.h"
 #include "core/state/GameState.h"
+#include "core/state/OnceFlag.h"
 #include "platform/Preferences.h"
 #include "ui/game/GameEvents.h"
 #include "ui/views/GameSenceViewCtr.h"
@@ -11,15 +12,6 @@ namespace vialmix {
 namespace {
 
 constexpr int kBattleUnlockLevel = 21;
-
-/// True once for each key.
-bool takeFlag(const char* key) {
-    if (plainStore().getInt(key, 0) != 0) {
-        return false;
-    }
-    plainStore().setInt(key, 1);
-    return true;
-}
 
 /// The keys are named after the levels at which the prompts once stood.
 const char* ratingKey(int level) {
@@ -39,7 +31,7 @@ const char* ratingKey(int level) {
 
 bool takeBattleUnlock() {
     if (!ContrastTestCtr::V37IsBattle() || GameState::chosenLevel() != kBattleUnlockLevel ||
-        !takeFlag("battle_unlock")) {
+        !takeOnceFlag("battle_unlock")) {
         return false;
     }
     const GameSenceViewCtr& views = *GameSenceViewCtr::instance;
@@ -53,7 +45,7 @@ bool takeBattleUnlock() {
 
 void offerRatingOrGift(bool mayRate) {
     const char* key = ratingKey(GameState::chosenLevel());
-    if (mayRate && key && plainStore().getInt("is_rate", 0) == 0 && takeFlag(key)) {
+    if (mayRate && key && plainStore().getInt("is_rate", 0) == 0 && takeOnceFlag(key)) {
         GameSenceViewCtr::instance->OpenRateView();
     } else {
         gameEvents().giftMayOpen.emit();

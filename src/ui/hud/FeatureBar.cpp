@@ -1,6 +1,7 @@
 #include "ui/hud/FeatureBar.h"
 
 #include "ui/game/Game.h"
+#include "ui/motion/ShowOrHideWithAnotherObj.h"
 #include "ui/theme/Boxes.h"
 
 namespace vialmix {
@@ -35,6 +36,13 @@ FeatureBar& FeatureBar::build(Node& parent) {
 
 Node& FeatureBar::slot(hud::Feature feature) const {
     return row_->child(static_cast<int>(feature));
+}
+
+void FeatureBar::showWithBar(Node& other) const {
+    auto& follower = node().attach<ShowOrHideWithAnotherObj>();
+    follower.anotherObj = row_;
+    follower.objs = {other};
+    follower.sameActive = true;
 }
 
 void FeatureBar::refresh() {

@@ -16,8 +16,8 @@ public:
     /// The parent for that feature's button, which is built in its centre. Switch this node, not
     /// the button, to show or hide the feature. All but the mode button start hidden.
     Node& slot(hud::Feature feature) const;
-    /// Active while the bar is shown.
-    Node& row() const { return *row_; }
+    /// From now on `other` shows and hides with the bar.
+    void showWithBar(Node& other) const;
 
 private:
     void onWake() override { instance = this; }

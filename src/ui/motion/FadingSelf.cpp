@@ -8,7 +8,6 @@ namespace vialmix {
 namespace {
 
 constexpr float kGrowTime = 0.5f;
-constexpr float kFadingTime = 0.5f;
 
 } // namespace
 
@@ -26,7 +25,7 @@ void FadingSelf::onEnable() {
         steps_.then(scaleTo(i->node().setScale(0), *restScale_, kGrowTime));
     }
     if (isNeedFading) {
-        steps_.then(fadeTo(i, 0, kFadingTime)).call(this, [this] { node().setActive(false); });
+        steps_.then(fadeTo(i, 0, fadingTime)).call(this, [this] { node().setActive(false); });
     }
 }
 

@@ -12,6 +12,8 @@ class Image;
 /// Each time its node is shown: grows an image from nothing, then fades it out and hides the node.
 class FadingSelf : public Behaviour {
 public:
+    static constexpr float fadingTime = 0.5f;
+
     /// By default the image on its own node.
     Image* i = nullptr;
     bool isNeedBig = true;

@@ -1,6 +1,5 @@
 #include "ui/switching/LoadNewSceneActTool.h"
 
-#include "core/state/SceneNumber.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/WidgetTweens.h"
 
@@ -26,33 +25,33 @@ void LoadNewSceneActTool::request(LoadType type) {
 
 void LoadNewSceneActTool::CheckAct() {
     killTweens(*bg);
-    if (*loadType == LoadType::none) {
-        Clear();
-    } else if ((*loadType == LoadType::emojiToWater) == isEmojiScene) {
-        leave();
-    } else {
-        arrive();
+    switch (*loadType) {
+    case LoadType::none:
+        return Clear();
+    case LoadType::emojiToWater:
+        return isEmojiScene ? EmojiToWater_Out() : EmojiToWater_In();
+    case LoadType::waterToEmoji:
+        return isEmojiScene ? WaterToEmoji_In() : WaterToEmoji_Out();
     }
 }
 
-void LoadNewSceneActTool::cover(float alpha) {
-    const bool toWater = *loadType == LoadType::emojiToWater;
-    logo_water->setActive(toWater);
-    logo_emoji->setActive(!toWater);
+void LoadNewSceneActTool::cover(const Node* logo, float alpha) {
+    logo_water->setActive(logo == logo_water);
+    logo_emoji->setActive(logo == logo_emoji);
     bg->setAlpha(alpha).node().setActive(true);
 }
 
-void LoadNewSceneActTool::leave() {
+void LoadNewSceneActTool::leave(const Node* logo, int scene) {
     leaving_ = true;
     // A scene may hand its level on while its own cover is still up.
-    cover(bg->node().active() ? bg->alpha() : 0);
-    fadeTo(bg, 1, time).ease(Ease::Linear).unscaled().onComplete(this, [this] {
-        engine().loadScene(isEmojiScene ? kWaterScene : kBallScene);
+    cover(logo, bg->node().active() ? bg->alpha() : 0);
+    fadeTo(bg, 1, time).ease(Ease::Linear).unscaled().onComplete(this, [scene] {
+        engine().loadScene(scene);
     });
 }
 
-void LoadNewSceneActTool::arrive() {
-    cover(1);
+void LoadNewSceneActTool::arrive(const Node* logo) {
+    cover(logo, 1);
     fadeTo(bg, 0, time).delay(kArrivalPause).ease(Ease::Linear).unscaled().onComplete(this, [this] {
         *loadType = LoadType::none;
         Clear();

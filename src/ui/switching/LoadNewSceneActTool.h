@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/SceneNumber.h"
 #include "engine/scene/Node.h"
 #include "platform/PerLaunch.h"
 
@@ -34,9 +35,13 @@ public:
 private:
     void onEnable() override;
 
-    void cover(float alpha);
-    void leave();
-    void arrive();
+    void EmojiToWater_Out() { leave(logo_water, kWaterScene); }
+    void EmojiToWater_In() { arrive(logo_water); }
+    void WaterToEmoji_Out() { leave(logo_emoji, kBallScene); }
+    void WaterToEmoji_In() { arrive(logo_emoji); }
+    void leave(const Node* logo, int scene);
+    void arrive(const Node* logo);
+    void cover(const Node* logo, float alpha);
     void Clear();
 
     bool leaving_ = false;

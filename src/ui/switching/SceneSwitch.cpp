@@ -59,6 +59,7 @@ void addModeButton(PlayScene& scene) {
     mode.waterBtnTran = &drawer.node().setPosition(mode.waterBtnTran_ori);
     mode.waterFly = &theme::picture(scene.messages, "logo/pipes", kTeaserPicture).node();
     mode.waterFly->setActive(false);
+    mode.waterFly_p = &button.node();
     for (Button* part : {&button, &drawer}) {
         part->clicked.connect(&mode,
                               scene.isWater ? &WaterBtnCtr::Click_Water : &WaterBtnCtr::Click_Main);

@@ -65,7 +65,7 @@ Routine WaterBtnCtr::act() {
 
 void WaterBtnCtr::Fly() {
     sequence()
-        .then(moveWorldTo(waterFly, waterBtn->worldPosition(), kFlightTime).ease(Ease::Linear))
+        .then(moveWorldTo(waterFly, waterFly_p->worldPosition(), kFlightTime).ease(Ease::Linear))
         .with(scaleTo(waterFly, kLandingScale, kFlightTime).ease(Ease::Linear))
         .onComplete(this, [this] { waterFly->setActive(false); });
 }

@@ -14,8 +14,9 @@ public:
     Node* waterBtnTran = nullptr;
     Vec2 waterBtnTran_ori{0, 0};
     Vec2 waterBtnTran_end{0, 0};
-    /// The icon that flies from the water-mode pop-up to the button.
+    /// The icon that flies from the water-mode pop-up to the button, and its goal.
     Node* waterFly = nullptr;
+    Node* waterFly_p = nullptr;
     /// A tap now switches the scene.
     bool isOpen = false;
 

@@ -48,6 +48,10 @@ bool AllViewTool::anyOpen() {
     return views->any();
 }
 
+bool AllViewTool::haveSonViewNow() {
+    return sonViews->any();
+}
+
 void AllViewTool::CloseBtn() {
     if (closeAction) {
         closeAction();
@@ -83,7 +87,7 @@ void AllViewTool::onDisable() {
 }
 
 void AllViewTool::onUpdate(float) {
-    if (isUseBackClose && keyDown("back") && (isSonView || !sonViews->any())) {
+    if (isUseBackClose && keyDown("back") && (isSonView || !haveSonViewNow())) {
         CloseBtn();
     }
 }

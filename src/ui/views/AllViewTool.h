@@ -26,6 +26,8 @@ public:
     static void close(Node* view);
     /// Whether any view is open, or was until this very frame.
     static bool anyOpen();
+    /// The same for the views that are opened from another.
+    static bool haveSonViewNow();
 
     void CloseBtn() override;
     void CloseAct_RankView() { CloseAct(); }

@@ -1,17 +1,19 @@
 #include "ui/views/CommonViews.h"
 
 #include "core/services/ads/ADManager.h"
-#include "core/state/GameState.h"
+#include "core/services/device/WebConnectionChecker.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RectClip.h"
 #include "engine/widgets/Text.h"
+#include "ui/effects/Detail.h"
 #include "ui/game/BoosterRewards.h"
 #include "ui/game/Game.h"
 #include "ui/game/GameEvents.h"
 #include "ui/hud/FeatureBar.h"
 #include "ui/hud/StripTag.h"
 #include "ui/motion/GUITanChuActTool.h"
-#include "ui/motion/ShowOrHideWithAnotherObj.h"
+#include "ui/motion/TopText.h"
 #include "ui/theme/Theme.h"
 #include "ui/views/GameDiedCtr.h"
 #include "ui/views/GameSenceViewCtr.h"
@@ -25,6 +27,9 @@ namespace {
 
 constexpr Vec2 kNoticeSize{theme::kDialogWidth, 860};
 constexpr Slot kNoticeButton{{0, -280}, theme::kWideButton};
+/// Narrow enough together that the words are out of sight at both ends of their way.
+constexpr Slot kTicker{hud::kStrip.position, {700, 80}, Anchor::Top};
+constexpr Vec2 kTickerWords{500, 80};
 
 Node& addPoppingToast(Node& parent, const char* name, const Phrase& message) {
     Node& toast = theme::toast(parent, name, message, hud::kStrip).root->setActive(false);
@@ -67,6 +72,19 @@ void addReplayEndView(PlayScene& scene) {
     scene.views.tipActPassView = end.view;
 }
 
+/// A line that passes once over the board, and a button that stays.
+void addOfflineHints(PlayScene& scene) {
+    Node& ticker = theme::box(scene.hud, "offlineTicker", kTicker);
+    ticker.attach<RectClip>();
+    ticker.attach<TopText>().txt =
+        &theme::sceneLabel(ticker, viewText("no_internet"), {{0, 0}, kTickerWords});
+
+    Button& button =
+        theme::iconButton(scene.hud, "OpenNetView", "icons/no_internet", hud::kSpareTool);
+    button.clicked.connect(&scene.views, &GameSenceViewCtr::OpenNetView);
+    scene.features.showWithBar(button.node());
+}
+
 } // namespace
 
 void addToasts(PlayScene& scene) {
@@ -76,7 +94,8 @@ void addToasts(PlayScene& scene) {
     auto& toasts = scene.services.attach<ToastCtr>();
     toasts.toast = &addPoppingToast(scene.messages, "toast", viewText("booster_added"));
     toasts.toastGold = &addPoppingToast(scene.messages, "toastGold", viewText("undos_added"));
-    toasts.toastGold->getInChildren<Text>()->setColor(palette::kGold);
+    Text& goldWords = *toasts.toastGold->getInChildren<Text>();
+    goldWords.setColor(palette::kGold).setMaterial(Detail::makeSheen()).node().attach<Detail>();
 
     Node& yourTurn = addPoppingToast(scene.messages, "tipPassToast", viewText("your_turn"));
     gameEvents().levelStarted.connect(&yourTurn, [&yourTurn] { yourTurn.setActive(false); });
@@ -96,14 +115,9 @@ void addNetView(PlayScene& scene) {
         .clicked.connect(net.tool, &AllViewTool::CloseBtn);
     scene.views.netView = net.view;
 
-    if (GameState::lastLaunchNetworkConnect.GetValue() == 0) {
-        Button& button =
-            theme::iconButton(scene.hud, "OpenNetView", "icons/no_internet", hud::kSpareTool);
-        button.clicked.connect(&scene.views, &GameSenceViewCtr::OpenNetView);
-        auto& follower = scene.services.attach<ShowOrHideWithAnotherObj>();
-        follower.anotherObj = scene.features.row();
-        follower.objs = {button.node()};
-        follower.sameActive = true;
+    // Asked anew: the answer stored at the launch stays "offline" after a retry has succeeded.
+    if (!WebConnectionChecker::IsInternetAvailable()) {
+        addOfflineHints(scene);
     }
 }
 

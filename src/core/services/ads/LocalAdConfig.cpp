@@ -8,6 +8,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+/// The settings that hold the second network's unit ids.
+constexpr std::string_view maxbanner = "ad_unit_max_banner";
+constexpr std::string_view maxinter = "ad_unit_max_interstitial";
+constexpr std::string_view maxreward = "ad_unit_max_rewarded";
+
 constexpr int kBannerValidity = 30;
 constexpr double kFirstBannerBid = 0.6;
 constexpr double kSecondBannerBid = 0.3;
@@ -37,12 +42,12 @@ Json inOrderOfPriority(const std::vector<Json>& networks) {
 std::string ConfigUtilityClient::getLocalConfig() {
     Json config;
     Json& placements = config["ad"];
-    placements["banner"] = inOrderOfPriority({banner("max", "ad_unit_max_banner"),
+    placements["banner"] = inOrderOfPriority({banner("max", maxbanner),
                                               biddingBanner("ad_unit_banner_1", kFirstBannerBid),
                                               biddingBanner("ad_unit_banner_2", kSecondBannerBid)});
-    placements["inter"] = inOrderOfPriority({network("max", "ad_unit_max_interstitial")});
-    placements["_rewarded"] = inOrderOfPriority(
-        {network("max", "ad_unit_max_rewarded"), network("google", "ad_unit_rewarded")});
+    placements["inter"] = inOrderOfPriority({network("max", maxinter)});
+    placements["_rewarded"] =
+        inOrderOfPriority({network("max", maxreward), network("google", "ad_unit_rewarded")});
     return config.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

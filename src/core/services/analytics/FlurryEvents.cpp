@@ -5,9 +5,9 @@
 
 #include "core/state/ContrastTestCtr.h"
 #include "core/state/GameState.h"
+#include "core/state/OnceFlag.h"
 #include "platform/Device.h"
 #include "platform/EventLog.h"
-#include "platform/Preferences.h"
 
 namespace vialmix {
 namespace {
@@ -31,15 +31,6 @@ void send(std::string_view event, const std::string& key, const std::string& val
 void sendWithLevel(std::string_view event) {
     const int level = GameState::chosenLevel();
     send(event, "group" + std::to_string(level / kLevelsPerGroup), std::to_string(level));
-}
-
-/// True the first time that it is asked about a flag, on this install.
-bool claimOnce(std::string_view flag) {
-    if (plainStore().getInt(flag) != 0) {
-        return false;
-    }
-    plainStore().setInt(flag, 1);
-    return true;
 }
 
 NoInternetGroup noInternetGroup() {
@@ -78,7 +69,7 @@ void sendClaim(const std::string& step) {
 } // namespace
 
 void FlurryEvents::ScreenEvent() {
-    if (claimOnce("first_enter_screen")) {
+    if (takeOnceFlag("first_enter_screen")) {
         const PixelSize size = device().screenSize();
         send("Screen", "screen", std::to_string(size.width) + '*' + std::to_string(size.height));
     }
@@ -123,7 +114,8 @@ void FlurryEvents::CtRankEvent(int rank) {
         return;
     }
     const auto bracket = std::ranges::lower_bound(kRankBrackets, rank, {}, &RankBracket::worstRank);
-    if (bracket != kRankBrackets.end() && claimOnce("rank_" + std::to_string(bracket->worstRank))) {
+    if (bracket != kRankBrackets.end() &&
+        takeOnceFlag("rank_" + std::to_string(bracket->worstRank))) {
         send("V3.8_Test", "Leaderboard", bracket->name);
     }
 }
