@@ -28,7 +28,6 @@ namespace {
 constexpr float kLayoutDelay = 0.07f;
 constexpr float kPlacementDelay = 0.03f;
 
-constexpr int kWheelLevel = 5;
 constexpr int kWaterOfferLevel = 12;
 constexpr int kPlainBallSkinLevel = 16;
 constexpr std::string_view kWaterOfferedKey = "is_water";
@@ -77,9 +76,7 @@ void GameManager::Play(LevelStart start) {
     hud.offerExtraBottle(board->places.hasRoom());
     referee->watchNewLevel();
 
-    if (current == kWheelLevel) {
-        gameEvents().wheelMayUnlock.emit();
-    }
+    offerWheelAtItsLevel();
     FlurryEvents::instance->LevelStartEvent();
     gameEvents().levelStarted.emit();
 }

@@ -59,7 +59,7 @@ void GameManager_Water::Play(bool isRestart, bool isPreLoad) {
     refillUndos();
     hud.offerExtraBottle(board.places.hasRoom());
     referee->watchNewLevel();
-    gameEvents().wheelMayUnlock.emit();
+    offerWheelAtItsLevel();
     FlurryEvents::instance->LevelStartEvent();
     gameEvents().levelStarted.emit();
 }

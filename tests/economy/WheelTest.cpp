@@ -95,7 +95,8 @@ protected:
     Player player{{GetParam()}};
 };
 
-INSTANTIATE_TEST_SUITE_P(Scenes, WheelInScene, testing::Values("version=2.0", kBallVersion));
+INSTANTIATE_TEST_SUITE_P(Scenes, WheelInScene,
+                         testing::Values("version=2.0", kBallVersion, "water_group=5"));
 
 TEST_P(WheelInScene, ThePointerRestsOnThePrizeAndTheSeventhSpinIsTheBox) {
     player.bootAt(kLevel);

@@ -23,6 +23,9 @@ using bottleShape::kLip;
 
 constexpr const char* kInside = "bottlewater/inside";
 constexpr const char* kHalo = "bottlewater/light";
+/// A stream falls inside its target: before the back of the glass, behind the water.
+constexpr int kBackOrder = -2;
+constexpr int kStreamOrder = -1;
 constexpr float kEmptyGlassAlpha = 0.3f;
 constexpr Vec2 kShadowPosition{0, -262};
 constexpr float kShadowScale = 1.3f;
@@ -50,6 +53,7 @@ void addGlass(Bottle_Water& bottle) {
     bottle.bottleTransform_father = &glass;
     Node& back = addPicture(glass, kInside).node();
     back.attach<SkinItem>(SkinType::bottleColor_water);
+    back.attach<Canvas>(kBackOrder);
     back.attach<CanvasGroup>().setAlpha(kEmptyGlassAlpha);
     addWater(bottle, glass);
     addPicture(glass, "bottlewater/glass");
@@ -74,8 +78,7 @@ void addStream(Bottle_Water& bottle) {
     bottle.waters_bl = &addWaterLine(bottle.node());
     Node& stream = bottle.waters_bl->node().setPivot(Anchor::Top);
     stream.attach<WaterCell_positionTool>(bottle, true);
-    // Behind every bottle, so that it falls inside its target and ends in the water there.
-    stream.attach<Canvas>(-1);
+    stream.attach<Canvas>(kStreamOrder);
 }
 
 } // namespace

@@ -77,15 +77,17 @@ Tween WaterPours::turn(const Pour& pour, float from, float to, int layers, float
     return tweenValue(this, from, to, seconds, show).ease(Ease::Linear);
 }
 
-// The origin keeps just what its tilt lets it, so its surface stays at the lip.
+// The origin keeps what its tilt lets it, so its surface stays at the lip. Where that would drain
+// it well ahead of the stream, the water runs deeper over the lip instead.
 Tween WaterPours::flow(const Pour& pour) {
     const auto left = static_cast<float>(pour.layersLeft());
     // Even the steepest tilt holds a film, which has to go with the rest.
     const float film = bottleShape::layersHeldAt(pour.lastTilt) - left;
     const auto show = [pour, left, film](float share) {
         const float tilt = blend(pour.firstTilt, pour.lastTilt, share);
-        pour.tiltTo(tilt, std::max(left, bottleShape::layersHeldAt(tilt) - film * share));
         const float toCome = static_cast<float>(pour.moveCount) * (1 - share);
+        const float held = bottleShape::layersHeldAt(tilt) - film * share;
+        pour.tiltTo(tilt, std::max({left, held, (held + left + toCome) / 2}));
         pour.target->layers.draw(pour.received, static_cast<float>(pour.received.size()) - toCome,
                                  0);
     };

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "core/state/ContrastTestCtr.h"
 #include "core/state/GameState.h"
 #include "core/state/NewDay.h"
 #include "engine/widgets/Text.h"
@@ -36,8 +37,10 @@ std::optional<LocalTime> parseSpinTime(std::string_view text) {
                                         parts[2], parts[3], parts[4], parts[5]));
 }
 
+/// The bottle game's own level track has no first levels to keep it from.
 bool isUnlocked() {
-    return GameState::storedLevel() >= kUnlockLevel;
+    return GameState::storedLevel() >= kUnlockLevel ||
+           (Game::currentIs(GameKind::Bottles) && ContrastTestCtr::V33IsWaterBtn());
 }
 
 /// In the pipe game the button comes and goes with the tools, whatever the level.

@@ -11,6 +11,7 @@ namespace vialmix {
 
 namespace {
 
+constexpr int kWheelLevel = 5;
 constexpr int kBattleUnlockLevel = 21;
 
 /// The keys are named after the levels at which the prompts once stood.
@@ -49,6 +50,12 @@ void offerRatingOrGift(bool mayRate) {
         GameSenceViewCtr::instance->OpenRateView();
     } else {
         gameEvents().giftMayOpen.emit();
+    }
+}
+
+void offerWheelAtItsLevel() {
+    if (GameState::chosenLevel() == kWheelLevel) {
+        gameEvents().wheelMayUnlock.emit();
     }
 }
 

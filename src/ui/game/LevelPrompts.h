@@ -10,4 +10,7 @@ bool takeBattleUnlock();
 /// otherwise lets the daily first-win gift open. `mayRate` false goes straight to the gift.
 void offerRatingOrGift(bool mayRate = true);
 
+/// Lets the lucky wheel present itself, on the level that unlocks it.
+void offerWheelAtItsLevel();
+
 } // namespace vialmix

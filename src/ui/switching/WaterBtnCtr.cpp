@@ -30,7 +30,10 @@ void WaterBtnCtr::onEnable() {
 }
 
 void WaterBtnCtr::SetWaterBtn() {
-    if (ContrastTestCtr::V33IsWaterBtn() && engine().sceneNumber() == kBallScene) {
+    if (ContrastTestCtr::V33IsWaterIn()) {
+        // The level decides the scene, so a switch would only be sent straight back.
+        waterBtn->setActive(false);
+    } else if (ContrastTestCtr::V33IsWaterBtn() && engine().sceneNumber() == kBallScene) {
         const int level =
             std::max(plainStore().getInt("level_playing", 1), GameState::chosenLevel());
         waterBtn->setActive(level > kLastLevelWithoutButton);
