@@ -131,6 +131,25 @@ TEST(WaterGroups, LevelTwelveOffersTheOwnTrackAndBringsTheModeButton) {
     expectPlaying(player, GameKind::Bottles, 1);
 }
 
+TEST(WaterGroups, TheBoosterShopTheRankListAndTheRatingNeedNoOtherGame) {
+    Player player({kBottlesOnly});
+    GameState::coin.SetValue(1000);
+    player.bootAt(5);
+    GameState::undoHint.SetValue(0);
+    player.open("boostBuyView_ct_withTip");
+    player.tap("BuyBoost_Undo");
+    EXPECT_EQ(GameState::undoHint.GetValue(), 5);
+
+    player.tapWhenReady("OpenRankViewBtn");
+    player.waitUntilOpen("rankView");
+    const std::string name = plainStore().getText("battle_nameKey");
+    EXPECT_TRUE(!name.empty() && player.hasText(name));
+    player.tapWhenReady("rankViewCloseBtn");
+
+    winAndGoOn(player);
+    EXPECT_TRUE(player.isOpen("rateView"));
+}
+
 TEST(WaterGroups, PastTheLastLevelAnEarlierOneStandsInAndSurvivesARestart) {
     Player player({kOwnTrack});
     GameState::SetChosenLevel_Water(1978);

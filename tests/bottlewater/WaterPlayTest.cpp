@@ -1,5 +1,4 @@
 #include "WaterTable.h"
-#include "bottlewater/play/WaterBoosters.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Particles.h"
 #include "ui/views/GameDiedCtr.h"

@@ -11,6 +11,8 @@
 namespace vialmix {
 namespace {
 
+constexpr const char* kBottleGame = "water_group=5";
+
 struct Shelf {
     SkinKind kind;
     std::string tab;
@@ -97,9 +99,11 @@ TEST_P(SkinShopInScene, SellsEveryOrdinarySkinOnceAndKeepsThemOverARelaunch) {
 
 TEST_P(SkinShopInScene, AnOwnedCellDressesTheBoardAndALockedOneDoesNothing) {
     const bool isBallScene = std::string_view(GetParam()) == kBallVersion;
+    // The bottle game keeps its own glass.
+    const char* waterTube = std::string_view(GetParam()) == kBottleGame ? "" : "pipes/img_tube_2";
     const std::string pictures[]{isBallScene ? "balls/2/1" : "",
-                                 isBallScene ? "bottles/2/four" : "pipes/img_tube_2",
-                                 "backgrounds/bg_2", ""};
+                                 isBallScene ? "bottles/2/four" : waterTube, "backgrounds/bg_2",
+                                 ""};
     for (const Shelf& shelf : kShelves) {
         plainStore().setInt(shelf.flagPrefix + "2", 1);
     }
@@ -128,7 +132,8 @@ TEST_P(SkinShopInScene, PaysForAFinishedAdOnly) {
     EXPECT_EQ(GameState::coin.GetValue(), 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, SkinShopInScene, testing::Values("version=2.0", kBallVersion));
+INSTANTIATE_TEST_SUITE_P(Scenes, SkinShopInScene,
+                         testing::Values("version=2.0", kBallVersion, kBottleGame));
 
 TEST(SkinShop, ScrollsToASkinInTheLastRow) {
     Player player;

@@ -48,8 +48,8 @@ protected:
     Player player{{GetParam()}};
 };
 
-INSTANTIATE_TEST_SUITE_P(Both, WinViewInScene, testing::Values("version=2.0", kBallVersion),
-                         [](const auto& run) { return run.index == 0 ? "Pipes" : "Balls"; });
+INSTANTIATE_TEST_SUITE_P(Scenes, WinViewInScene,
+                         testing::Values("version=2.0", kBallVersion, "water_group=5"));
 
 TEST_P(WinViewInScene, ThePlainClaimPaysOnceAndStartsTheNextLevel) {
     WinViewCtr& view = win(player);

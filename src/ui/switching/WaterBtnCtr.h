@@ -20,7 +20,8 @@ public:
     /// A tap now switches the scene.
     bool isOpen = false;
 
-    /// In the test group that earns the button, hides it in the ball scene until level 12.
+    /// In the test group that earns the button, hides it in the ball scene until level 12. Where
+    /// the two games take turns, hides it for good.
     void SetWaterBtn();
     /// The tap in the ball scene and in the water scene.
     void Click_Main();

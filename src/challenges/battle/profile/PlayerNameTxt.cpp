@@ -12,6 +12,10 @@ namespace vialmix {
 void PlayerNameTxt::onEnable() {
     if (isName) {
         txt = &node().get<Text>()->setMarkup(false);
+        // A scene without battles has nobody else to give a new player a name.
+        if (!plainStore().has(PlayerData_Battle::nameKey)) {
+            plainStore().setText(PlayerData_Battle::nameKey, PlayerNames().GetRandomName());
+        }
     } else {
         img = node().get<Image>();
     }
