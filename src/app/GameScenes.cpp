@@ -21,6 +21,7 @@
 #include "pipes/PipeGame.h"
 #include "pipes/forms/EndScreenView.h"
 #include "pipes/forms/ReviewView.h"
+#include "tools/debug/DeveloperTools.h"
 #include "ui/forms/FormStack.h"
 #include "ui/promotion/Promotion.h"
 #include "ui/settings/SettingViews.h"
@@ -46,6 +47,7 @@ void addSharedFeatures(PlayScene& scene) {
     addNightSky(scene);
     addNetView(scene);
     addSceneSwitch(scene);
+    addDeveloperTools(scene);
     addRankList(scene);
     addPromotion(scene);
 }

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "app/CommandLine.h"
+#include "app/Launch.h"
+#include "core/state/SceneNumber.h"
 #include "platform/Settings.h"
 #include "tools/levels/LevelChecker.h"
 #include "tools/levels/LevelMaker.h"
@@ -65,6 +67,9 @@ private:
             ->add_option("--seed", seed_, "The same seed gives the same files")
             ->capture_default_str();
         add("check-levels", "Prove every level fit to ship", [this] { return checkLevels(); });
+        add("editor", "Edit ball levels in a window", [this] {
+            return edit();
+        })->add_flag("--bonus", bonus_, "Edit the timed bonus levels");
     }
 
     void addOfflineCommands() {
@@ -99,6 +104,15 @@ private:
         return 0;
     }
 
+    int edit() const {
+        PlatformOptions options = commandLine_.options;
+        if (bonus_) {
+            options.overrides.emplace_back("bonus_levels=true");
+        }
+        playInWindow(std::move(options), commandLine_.size.value_or(PixelSize{}), kEditorScene);
+        return 0;
+    }
+
     /// These tools start no platform, so they leave the player's data alone.
     LevelStore store() const {
         const PlatformOptions& options = commandLine_.options;
@@ -113,6 +127,7 @@ private:
     CommandLine commandLine_{"vialmix-tools", "Makes, checks and edits Vialmix's resources."};
     std::function<int()> command_;
     std::uint64_t seed_ = kShippedSeed;
+    bool bonus_ = false;
     std::string input_;
     std::string output_;
 };

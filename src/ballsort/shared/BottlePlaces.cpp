@@ -61,12 +61,17 @@ void BottlePlaces::layOut(const BoardSizes& sizes) {
     const BoardSize& size = sizeIn(sizes);
     const bool isContrast =
         ContrastTestCtr::instance->_contrastTestType_bottle == ContrastTestType_Bottle::contrast;
+    layOut(isContrast ? size.contrastSpacing : size.otherSpacing, size.factor * kBottleScale,
+           size.firstRowY);
+}
+
+void BottlePlaces::layOut(float spacing, float scale, float firstRowY) {
     for (Node* place : nodes_) {
-        place->setScale(size.factor * kBottleScale);
+        place->setScale(scale);
     }
-    bt1->node().setPosition({bt1->node().position().x, size.firstRowY});
+    bt1->node().setPosition({bt1->node().position().x, firstRowY});
     for (LineLayout* row : {bt1, bt2}) {
-        row->setSpacing(isContrast ? size.contrastSpacing : size.otherSpacing).arrange();
+        row->setSpacing(spacing).arrange();
     }
 }
 

@@ -64,6 +64,7 @@ public:
     void showAnother();
     /// Spaces and scales the places, at once.
     void layOut(const BoardSizes& sizes);
+    void layOut(float spacing, float scale, float firstRowY);
     const BoardSize& sizeIn(const BoardSizes& sizes) const;
 
 private:

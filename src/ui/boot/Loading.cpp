@@ -12,6 +12,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "platform/Log.h"
+#include "platform/PerLaunch.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
 #include "ui/boot/LoadingViewTool.h"
@@ -29,6 +30,8 @@ constexpr float kPauseAfterReconnecting = 0.3f;
 /// Players who installed an earlier version keep starting in the ball scene.
 constexpr float kFirstWaterVersion = 1.8f;
 
+PerLaunch<bool> ballSceneWanted;
+
 void recordFirstVersion() {
     if (plainStore().getFloat("version", 0) != 0) {
         return;
@@ -42,10 +45,14 @@ void recordFirstVersion() {
 }
 
 bool startsInWaterScene() {
-    return plainStore().getFloat("version", 0) >= kFirstWaterVersion;
+    return !*ballSceneWanted && plainStore().getFloat("version", 0) >= kFirstWaterVersion;
 }
 
 } // namespace
+
+void Loading::leadToBallScene() {
+    *ballSceneWanted = true;
+}
 
 void Loading::onStart() {
     text->setActive(true);

@@ -13,6 +13,9 @@ class Image;
 /// offline device waits behind a dialog.
 class Loading : public Behaviour {
 public:
+    /// This launch goes to the ball scene, whichever version the player first installed.
+    static void leadToBallScene();
+
     static constexpr const char* getRetentionTime = "get_retention_time_key";
 
     /// Shown when the ball scene will open, and when the water scene will.

@@ -2,6 +2,7 @@
 
 #include "core/state/ContrastTestCtr.h"
 #include "core/state/GameState.h"
+#include "platform/Platform.h"
 #include "platform/Strings.h"
 #include "ui/game/Game.h"
 #include "ui/views/GameDiedCtr.h"
@@ -22,6 +23,8 @@ void TestGoToLv(std::string_view typed) {
             GameState::SetChosenLevel(*level);
         }
         Game::current()->startLevel();
+    } else {
+        platform().notify("The level must be a number from 1 up.");
     }
 }
 

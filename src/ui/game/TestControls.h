@@ -6,7 +6,7 @@
 namespace vialmix::testControls {
 
 void TestAddCoin();
-/// Starts the level whose number was typed; anything else does nothing.
+/// Starts the level whose number was typed; anything else is refused with a notice.
 void TestGoToLv(std::string_view typed);
 void TestDie();
 void TestRate();

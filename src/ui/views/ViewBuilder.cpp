@@ -13,7 +13,12 @@ AllViewTool& addView(Node& viewRoot, std::string name) {
 
 DialogView addDialogView(PlayScene& scene, std::string name, const Phrase& heading, Vec2 size,
                          std::string closeName) {
-    AllViewTool& tool = addView(scene.viewRoot, std::move(name));
+    return addDialogView(scene.viewRoot, std::move(name), heading, size, std::move(closeName));
+}
+
+DialogView addDialogView(Node& viewRoot, std::string name, const Phrase& heading, Vec2 size,
+                         std::string closeName) {
+    AllViewTool& tool = addView(viewRoot, std::move(name));
     const theme::Dialog dialog = theme::dialog(tool.node(), heading, size, std::move(closeName));
     tool.bg = dialog.backdrop;
     tool.openActTran = dialog.panel;

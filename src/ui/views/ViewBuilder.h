@@ -21,5 +21,7 @@ struct DialogView : theme::Dialog {
 /// is left out when `closeName` is empty, and the back key close it.
 DialogView addDialogView(PlayScene& scene, std::string name, const Phrase& heading, Vec2 size,
                          std::string closeName = "CloseBtn");
+DialogView addDialogView(Node& viewRoot, std::string name, const Phrase& heading, Vec2 size,
+                         std::string closeName = "CloseBtn");
 
 } // namespace vialmix

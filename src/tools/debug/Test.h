@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "platform/Log.h"
+
+namespace vialmix {
+
+/// Writes two lines to the log, three seconds apart: a sign that starts and delayed calls run.
+class Test : public Behaviour {
+private:
+    static constexpr float kDelay = 3;
+
+    void onStart() override {
+        logError("Start");
+        invoke("fuc", kDelay, &Test::fuc);
+    }
+
+    void fuc() { logError("fuc"); }
+};
+
+} // namespace vialmix
