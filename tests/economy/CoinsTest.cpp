@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include "core/state/DataManager.h"
 #include "core/state/GameState.h"
 #include "economy/coins/CoinCountTool.h"
 #include "economy/coins/CoinFlyCtr.h"
@@ -98,13 +99,17 @@ TEST_F(CoinsTest, AShowerLandsOnTheLabelAndAnotherGainStartsItAnew) {
 
 TEST_F(CoinsTest, ABurstLeavesNoCoinBehindAndItsTargetAtRest) {
     CoinHandler& handler = *UIManager::Instance()->CoinHandler;
+    dataManager().UserData.Coins = 4321;
     handler.GenerateCoins(25, {0, 0});
     player.wait(1.04);
+    EXPECT_TRUE(player.hasText("4321"));
     EXPECT_GT(handler.node().childCount(), 20);
     EXPECT_GT(handler.CoinTarget->scale().x, 1.02f);
     player.wait(0.6);
     EXPECT_EQ(handler.node().childCount(), 0);
     EXPECT_FLOAT_EQ(handler.CoinTarget->scale().x, 1);
+    player.wait(1);
+    EXPECT_FALSE(player.hasText("4321"));
 }
 
 } // namespace

@@ -54,6 +54,17 @@ TEST_P(DailyGift, ComesOnceADayFromLevelSevenAndPays) {
     player.watchAd();
     player.tapWhenReady("getBtn");
     EXPECT_EQ(GameState::coin.GetValue(), coins + 500);
+
+    // A box that was opened and never claimed is paid at the next launch, and only at that one.
+    player.relaunch(kSecondsPerDay);
+    ASSERT_TRUE(isOfferedAt(player, 7));
+    player.tap("adBtn");
+    player.watchAd();
+    for (int launch = 0; launch < 2; ++launch) {
+        player.relaunch();
+        player.boot();
+        EXPECT_EQ(GameState::coin.GetValue(), coins + 800);
+    }
 }
 
 TEST(FirstGift, OnceDeclinedItIsGone) {

@@ -227,7 +227,47 @@ TEST(Wheel, NeitherTheBackKeyNorQuittingInMidFlightDropsAPrize) {
     showPrize(player, 4);
     player.tap("GetGift");
     player.relaunch();
+    player.boot();
+    player.wait(1);
     EXPECT_THAT(stock(), ElementsAre(0, 1, 1));
+}
+
+TEST_P(WheelInScene, ASpinThatIsCutShortIsPaidOnceAtTheNextLaunch) {
+    const auto relaunchTwice = [this] {
+        for (int launch = 0; launch < 2; ++launch) {
+            player.relaunch(2 * kHour);
+            player.boot();
+            player.wait(1);
+        }
+    };
+    const auto skinsLeft = [] {
+        return missingSkins(SkinKind::Bottle).size() + missingSkins(SkinKind::Background).size();
+    };
+    player.bootAt(kLevel);
+    emptyStock();
+    player.open("spinView");
+    player.tap("freeBtn");
+    const Prize prize = prizeOf(*NewLuckyRoll::rollID);
+    relaunchTwice();
+    EXPECT_THAT(stock(), ElementsAre(prize.coins, prize.pass, prize.add));
+
+    const std::size_t skins = skinsLeft();
+    SpinTimeCtr::SetSpinCount(6);
+    player.open("spinView");
+    player.tap("freeBtn");
+    relaunchTwice();
+    EXPECT_EQ(skinsLeft(), skins - 1);
+    EXPECT_EQ(SpinTimeCtr::GetSpinCount(), 0);
+}
+
+TEST(Wheel, AWinViewThatOpensOverASpinCannotSwapItsPrize) {
+    Player player;
+    plainStore().setInt("win_jd_key", 10);
+    player.bootAt(kLevel);
+    player.open("spinView");
+    player.tap("freeBtn");
+    player.open("winView");
+    EXPECT_FALSE(player.canTap("GetGift"));
 }
 
 TEST(Wheel, WithoutAnAdItStaysOpenAndSaysSo) {

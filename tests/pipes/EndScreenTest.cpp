@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
 #include "pipes/PipePlayer.h"
 #include "pipes/forms/EndScreenUIForm.h"
 #include "pipes/forms/ReviewStarGroup.h"
@@ -111,6 +112,8 @@ TEST(EndScreen, EachGiftPaysExactlyThePrizeThatItShows) {
         }
         EXPECT_TRUE(player.hasText("Claim"));
         EXPECT_FALSE(player.canTap("Case_2_Collect"));
+        player.wait(1.1);
+        EXPECT_EQ(endScreen().CoinBar_Text->text(), std::to_string(record().Coins));
         leaveBy(player, "Case_1_Next");
         EXPECT_EQ(UIManager::Instance()->TopLayer->find("RewardCopy"), nullptr);
     }

@@ -15,6 +15,9 @@ constexpr float kScatter = 300;
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseTime = 0.1f;
 constexpr int kPulses = 5;
+constexpr const char* kHideWalletCall = "HideWallet";
+/// Long enough to read the total after the last coin has landed.
+constexpr float kWalletTime = 2.5f;
 
 } // namespace
 
@@ -22,6 +25,9 @@ void CoinHandler::GenerateCoins(int count, Vec2 fromPos, Node* to) {
     const auto clink = [] { AudioManager::Instance()->PlaySE(AudioClipEnum::sfx_collect_coins_1); };
     UIManager::Instance()->DelayToDo(kSoundDelay, {this, clink});
 
+    if (!to) {
+        showWallet();
+    }
     Node& target = to ? *to : *CoinTarget;
     const Sequence burst = sequence();
     for (int i = 0; i < count; ++i) {
@@ -29,6 +35,13 @@ void CoinHandler::GenerateCoins(int count, Vec2 fromPos, Node* to) {
     }
     burst.insert(scaleChangeTime + duration,
                  scaleTo(target, kPulseScale, kPulseTime).ease(CoinCurve).loops(kPulses));
+}
+
+void CoinHandler::showWallet() {
+    wallet.refresh();
+    wallet.root->setActive(true);
+    cancelInvoke(kHideWalletCall);
+    invoke(kHideWalletCall, kWalletTime, &CoinHandler::HideWallet);
 }
 
 void CoinHandler::addCoin(const Sequence& burst, float start, Vec2 fromPos, Vec2 toPos) {

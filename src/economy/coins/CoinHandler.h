@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/coins/FormWallet.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Curve.h"
 #include "engine/tween/Tween.h"
@@ -12,6 +13,8 @@ public:
     Template CoinTemplate;
     /// The target when the caller gives none.
     Node* CoinTarget = nullptr;
+    /// Holds `CoinTarget`, and is shown only for a burst that flies there.
+    FormWalletPill wallet;
     /// The ease of one pulse of the target; it ends where it starts.
     Curve CoinCurve{{0, 0}, {0.5f, 1}, {1, 0}};
     /// Seconds between two coins.
@@ -25,6 +28,8 @@ public:
     void GenerateCoins(int count, Vec2 fromPos, Node* to = nullptr);
 
 private:
+    void showWallet();
+    void HideWallet() { wallet.root->setActive(false); }
     void addCoin(const Sequence& burst, float start, Vec2 fromPos, Vec2 toPos);
 };
 

@@ -47,12 +47,15 @@ void addLastCoin(CoinFlyCtr& shower) {
     coin.time_ori = 0.8f;
 }
 
-void addCoinBurst(UIManager& forms, Node& target) {
+void addCoinBurst(UIManager& forms) {
+    const auto wallet = FormWalletPill::build(*forms.TopLayer);
+    wallet.root->setActive(false);
     auto& handler = theme::sheet(*forms.TopLayer, "CoinHandler").attach<CoinHandler>();
     handler.CoinTemplate = [](Node& coin) {
         coin.setSize(kCoinSize).attach<Image>(Sprite(kCoinPicture));
     };
-    handler.CoinTarget = &target;
+    handler.wallet = wallet;
+    handler.CoinTarget = wallet.icon;
     forms.CoinHandler = &handler;
 }
 
@@ -69,7 +72,7 @@ void addCoins(PlayScene& scene) {
     scene.views.spinCoinFlyObj = &prizeShower.node();
 
     if (scene.forms) {
-        addCoinBurst(*scene.forms, *counter.icon);
+        addCoinBurst(*scene.forms);
     }
 }
 

@@ -7,8 +7,19 @@
 #include "core/state/DataManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Text.h"
+#include "ui/theme/Theme.h"
 
 namespace vialmix {
+
+FormWalletPill FormWalletPill::build(Node& parent) {
+    Node& plate = theme::plate(parent, "ui/rounded", hud::kCoinPill, palette::kNight).node();
+    const theme::Pill pill = theme::coinPill(plate, "CoinBar", {{0, 0}, hud::kCoinPill.size});
+    return {&plate, &pill.icon->node(), pill.amount};
+}
+
+void FormWalletPill::refresh() const {
+    amount->setText(std::to_string(dataManager().UserData.Coins));
+}
 
 Tween countLabel(Text& label, int from, int to, float seconds) {
     // The share is tweened and not the number: a float cannot hold every total.

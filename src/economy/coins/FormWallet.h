@@ -4,7 +4,20 @@
 
 namespace vialmix {
 
+class Node;
 class Text;
+
+/// A pill for the forms' wallet. It covers the play screen's pill, which shows the other wallet.
+struct FormWalletPill {
+    static FormWalletPill build(Node& parent);
+
+    Node* root = nullptr;
+    Node* icon = nullptr;
+    Text* amount = nullptr;
+
+    /// Shows what the wallet holds now.
+    void refresh() const;
+};
 
 /// Counts the number on `label` from `from` to `to`.
 Tween countLabel(Text& label, int from, int to, float seconds);

@@ -1,5 +1,7 @@
 #include "economy/gifts/FirstWinViewCtr.h"
 
+#include <algorithm>
+
 #include "core/services/ads/ADManager.h"
 #include "core/services/ads/AdHandlers.h"
 #include "core/services/analytics/FlurryEvents.h"
@@ -25,6 +27,14 @@ constexpr int kFirstLevel = 7;
 constexpr int kFirstCoins = 200;
 constexpr int kDailyCoins = 300;
 constexpr int kGiftBackground = 1;
+/// In the encrypted store: the coins of a box that has been opened, until they are claimed.
+constexpr std::string_view kUnpaidCoinsKey = "unpaid_gift_coins";
+
+void payCoins(int coins) {
+    secretStore().setInt(kUnpaidCoinsKey, 0);
+    GameState::coin.ChangeValue(coins);
+    showCoinGain(*GameSenceViewCtr::instance->spinCoinFlyObj);
+}
 
 } // namespace
 
@@ -33,6 +43,12 @@ void FirstWinViewCtr::onWake() {
     adHandlers().reward(AdType::AdGetFirstWinReward) = {this, &FirstWinViewCtr::AdCallBack};
     view->get<AllViewTool>()->closed.connect(this, [this] { box.close(); });
     prepare(false);
+}
+
+void FirstWinViewCtr::onStart() {
+    if (const int unpaid = secretStore().getInt(kUnpaidCoinsKey); unpaid > 0) {
+        payCoins(std::min(unpaid, kDailyCoins));
+    }
 }
 
 void FirstWinViewCtr::OpenView() {
@@ -83,6 +99,9 @@ void FirstWinViewCtr::AdCallBack() {
     for (Node* button : {adBtn, adBtn_callBack, noBtn}) {
         button->setActive(false);
     }
+    if (!givesBackground()) {
+        secretStore().setInt(kUnpaidCoinsKey, coins());
+    }
     GiftOpenAct();
 }
 
@@ -107,8 +126,7 @@ void FirstWinViewCtr::GetGift() {
     if (givesBackground()) {
         BgFly_ct();
     } else {
-        GameState::coin.ChangeValue(coins());
-        showCoinGain(*GameSenceViewCtr::instance->spinCoinFlyObj);
+        payCoins(coins());
         FlurryEvents::instance->ClaimEvent_Claim();
     }
     isFirstOpen = false;

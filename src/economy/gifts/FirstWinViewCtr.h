@@ -58,6 +58,8 @@ public:
 private:
     void onWake() override;
     void onEnable() override { instance = this; }
+    /// Pays the coins of a box that was still open when the game last ended.
+    void onStart() override;
     void prepare(bool firstEver);
     void revealPrize();
     bool givesBackground() const;

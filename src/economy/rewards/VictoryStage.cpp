@@ -1,3 +1,4 @@
+#include "economy/coins/FormWallet.h"
 #include "economy/rewards/VictoryForm.h"
 #include "engine/widgets/Canvas.h"
 #include "ui/effects/Curved.h"
@@ -32,11 +33,9 @@ void addCoinsWon(VictoryForm& form) {
 }
 
 void addWallet(VictoryForm& form) {
-    // It covers the play screen's pill, which shows the other wallet.
-    form.CoinBar = &theme::plate(form.node(), "ui/rounded", hud::kCoinPill, palette::kNight).node();
-    const theme::Pill pill =
-        theme::coinPill(*form.CoinBar, "CoinBar", {{0, 0}, hud::kCoinPill.size});
-    form.CoinBar_Coin = &pill.icon->node();
+    const auto pill = FormWalletPill::build(form.node());
+    form.CoinBar = pill.root;
+    form.CoinBar_Coin = pill.icon;
     form.CoinBar_Text = pill.amount;
 }
 

@@ -10,6 +10,7 @@
 #include "economy/wheel/SpinActCtr.h"
 #include "economy/wheel/SpinTimeCtr.h"
 #include "economy/wheel/SureGiftText.h"
+#include "economy/wheel/UnpaidPrize.h"
 #include "economy/wheel/WheelPanels.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -77,6 +78,11 @@ void NewLuckyRoll::StartTurnWheel() {
     allTime = 0;
     tempAngle = 0;
     *rollID = SpinTimeCtr::GetSpinCount() == kSpinsBeforeSureGift ? kGiftBoxPrize : GetRandomID();
+    UnpaidPrize{*rollID}.store();
+    // The box is as good as paid, so a spin that is cut short must not leave the next one sure.
+    if (*rollID == kGiftBoxPrize) {
+        SpinTimeCtr::SetSpinCount(0);
+    }
     const auto centre = static_cast<float>(-*rollID * (kFullTurn / allGiftCount));
     const float spread = kStopSpread / static_cast<float>(allGiftCount);
     endAngle = chance().real(centre - spread, centre + spread);

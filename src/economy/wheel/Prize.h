@@ -19,6 +19,8 @@ struct Prize {
 
 inline constexpr int kContainerPrize = 6;
 inline constexpr int kGiftBoxPrize = 8;
+/// What an ad multiplies a prize by.
+inline constexpr int kAdMultiplier = 3;
 /// What a gift box holds once it has no skin left to give.
 inline constexpr int kContainersInGift = 3;
 

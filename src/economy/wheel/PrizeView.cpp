@@ -32,6 +32,19 @@ Node& addPrize(const PrizeStage& stage, const Prize& prize, int amount) {
     return exhibit;
 }
 
+void addPrizes(const PrizeStage& stage, SpinActCtr& prizes) {
+    const auto pictureOf = [&stage](const Prize& prize) {
+        return &addPrize(stage, prize, std::max(prize.coins, 1));
+    };
+    prizes.coin25 = pictureOf({.coins = 25});
+    prizes.coin50 = pictureOf({.coins = 50});
+    prizes.coin75 = pictureOf({.coins = 75});
+    prizes.coin100 = pictureOf({.coins = 100});
+    prizes.pass = pictureOf({.pass = true});
+    prizes.add = pictureOf({.add = true});
+    prizes.addAndPass = pictureOf({.pass = true, .add = true});
+}
+
 FlyingPrize* addFlyingIcon(PlayScene& scene, std::string name, const Prize& booster, float x) {
     const Vec2 rest = kPrizePosition + kPicture.position + Vec2(x, 0);
     FlyingPrize& icon = FlyingPrize::build(scene.messages, std::move(name), rest);
@@ -70,11 +83,7 @@ void addPrizeView(PlayScene& scene) {
     stage.addTitle("title", viewText("prize_title"));
     prizes.confetti = stage.confetti;
 
-    for (const Prize& prize : kPrizes) {
-        if (prize.id != kGiftBoxPrize) {
-            prizes.pictures[prize.id] = &addPrize(stage, prize, std::max(prize.coins, 1));
-        }
-    }
+    addPrizes(stage, prizes);
     prizes.box = GiftBox::build(*stage.content, kPrizePosition);
     prizes.addGift = &addPrize(stage, prizeOf(kContainerPrize), kContainersInGift);
     prizes.bottle = SkinGift(scene, *stage.content, SkinKind::Bottle);

@@ -11,6 +11,7 @@
 #include "economy/wheel/NewLuckyRoll.h"
 #include "economy/wheel/Prize.h"
 #include "economy/wheel/SpinTimeCtr.h"
+#include "economy/wheel/UnpaidPrize.h"
 #include "engine/widgets/Particles.h"
 #include "platform/Preferences.h"
 #include "ui/game/Game.h"
@@ -22,7 +23,6 @@ namespace vialmix {
 namespace {
 
 constexpr std::string_view kFirstWinGiftKey = "IsFirstWinGift";
-constexpr int kAdMultiplier = 3;
 /// The later skins are left to the shop.
 constexpr int kLastGiftSkin = 5;
 
@@ -40,7 +40,10 @@ int advanceGiftCount(int steps) {
 void flyToTool(FlyingPrize& icon, Tool tool, float seconds, StoredValue<int>& stock, int count) {
     const Node* button = Game::current() ? Game::current()->toolButton(tool) : nullptr;
     icon.fly((button ? *button : icon.node()).worldPosition(), seconds, Ease::Linear,
-             {&icon, [&stock, count] { stock.ChangeValue(count); }});
+             {&icon, [&stock, count] {
+                  stock.ChangeValue(count);
+                  UnpaidPrize::forget();
+              }});
 }
 
 } // namespace
@@ -50,7 +53,25 @@ void SpinActCtr::onWake() {
     adHandlers().reward(AdType::AdGetWin10Gift) = {this, [this] { GetGift(1); }};
 }
 
+std::array<Node*, 7> SpinActCtr::pictures() const {
+    return {coin50, pass, coin100, addAndPass, coin25, add, coin75};
+}
+
+void SpinActCtr::payUnpaidPrize() {
+    const UnpaidPrize unpaid = UnpaidPrize::stored();
+    if (unpaid.id == kGiftBoxPrize) {
+        drawGift();
+        grantGift();
+    } else if (unpaid.id != 0) {
+        grant(prizeOf(unpaid.id), unpaid.times);
+    }
+}
+
 void SpinActCtr::openWinGift() {
+    // Only the first one is free; leaving a later one is the same as declining it.
+    if (plainStore().getInt(kFirstWinGiftKey) == 0) {
+        UnpaidPrize{kGiftBoxPrize}.store();
+    }
     *NewLuckyRoll::rollID = kGiftBoxPrize;
     SetSpinGiftView(true);
 }
@@ -59,17 +80,18 @@ void SpinActCtr::SetSpinGiftView(bool fromWinView) {
     isWinViewGift = fromWinView;
     ResetAll();
     AllViewTool::open(&prizeView());
-    if (const auto picture = pictures.find(*NewLuckyRoll::rollID); picture != pictures.end()) {
-        picture->second->setActive(true);
-        confetti->play();
-    } else if (*NewLuckyRoll::rollID == kGiftBoxPrize) {
+    const int id = prizeOf(*NewLuckyRoll::rollID).id;
+    if (id == kGiftBoxPrize) {
         getOrAdBtn->setActive(false);
         GiftOpenAct();
+    } else if (id != 0) {
+        pictures()[static_cast<std::size_t>(id - 1)]->setActive(true);
+        confetti->play();
     }
 }
 
 void SpinActCtr::ResetAll() {
-    for (const auto& [id, picture] : pictures) {
+    for (Node* picture : pictures()) {
         picture->setActive(false);
     }
     for (Node* part : {addGift, box.hz, onlyGetBtn, adGetBtn, closeBtn}) {
@@ -159,7 +181,11 @@ void SpinActCtr::GetGift(int x) {
 }
 
 void SpinActCtr::grant(const Prize& prize, int x) {
+    if (prize.pass || prize.add) {
+        UnpaidPrize{prize.id, x}.store();
+    }
     if (prize.coins > 0) {
+        UnpaidPrize::forget();
         GameState::coin.ChangeValue(prize.coins * x);
         showCoinGain(*GameSenceViewCtr::instance->spinCoinFlyObj);
     }
@@ -173,6 +199,7 @@ void SpinActCtr::grant(const Prize& prize, int x) {
 }
 
 void SpinActCtr::grantGift() {
+    UnpaidPrize::forget();
     if (giftIndex == Gift::TubeSkin || giftIndex == Gift::Background) {
         grantSkinGift(giftIndex == Gift::TubeSkin ? bottle : bg);
     } else if (giftIndex == Gift::Containers && isWinViewGift) {
@@ -186,8 +213,10 @@ void SpinActCtr::grantGift() {
 void SpinActCtr::grantSkinGift(const SkinGift& skin) {
     if (isWinViewGift) {
         skin.raiseBadge();
+    } else if (giftIndex == Gift::TubeSkin) {
+        BottleFly();
     } else {
-        skin.flyToShop(giftFlyTime);
+        BgFly();
     }
     grantSkin(skin.kind(), giftIndex_index);
     FlurryEvents::instance->SkinOutEvent();

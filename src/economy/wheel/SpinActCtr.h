@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <array>
 
 #include "economy/gifts/GiftBox.h"
 #include "economy/gifts/SkinGift.h"
@@ -19,8 +19,14 @@ public:
 
     static inline Handle<SpinActCtr> instance;
 
-    /// The picture of each prize but the gift box, by its id.
-    std::map<int, Node*> pictures;
+    /// The pictures of the prizes.
+    Node* coin25 = nullptr;
+    Node* coin50 = nullptr;
+    Node* coin75 = nullptr;
+    Node* coin100 = nullptr;
+    Node* pass = nullptr;
+    Node* add = nullptr;
+    Node* addAndPass = nullptr;
     GiftBox box;
     /// What the box may hold.
     SkinGift bottle;
@@ -66,7 +72,11 @@ public:
 private:
     void onWake() override;
     void onEnable() override { instance = this; }
+    void onStart() override { payUnpaidPrize(); }
 
+    /// By prize id, from 1; the gift box has none.
+    std::array<Node*, 7> pictures() const;
+    void payUnpaidPrize();
     void GiftOpenAct();
     void drawGift();
     bool offerSkinInTurn();
@@ -79,6 +89,8 @@ private:
     void grant(const Prize& prize, int x);
     void grantGift();
     void grantSkinGift(const SkinGift& skin);
+    void BottleFly() const { bottle.flyToShop(giftFlyTime); }
+    void BgFly() const { bg.flyToShop(giftFlyTime); }
 };
 
 } // namespace vialmix

@@ -7,6 +7,7 @@
 #include "economy/wheel/SpinTimeCtr.h"
 #include "economy/wheel/WheelPanels.h"
 #include "economy/wheel/WheelTrim.h"
+#include "engine/widgets/Canvas.h"
 #include "ui/hud/FeatureBar.h"
 #include "ui/theme/Theme.h"
 #include "ui/views/AllViewTool.h"
@@ -108,6 +109,8 @@ void addWheelView(PlayScene& scene) {
     panels.act_down = &addSureGift(view, roll);
     panels.act_btn = &addSpinButtons(view, roll);
     panels.mask = &theme::blocker(view, "mask");
+    // A view that opens during a spin must wait for it: the win view could swap the prize.
+    panels.mask->attach<Canvas>(Layer::Blockers);
     scene.views.spinView = &view;
 }
 

@@ -7,6 +7,7 @@
 #include "core/services/analytics/FlurryManager.h"
 #include "core/state/DataManager.h"
 #include "economy/coins/CoinHandler.h"
+#include "economy/coins/FormWallet.h"
 #include "economy/gifts/GiftCtrl.h"
 #include "economy/rewards/OpeningGift.h"
 #include "economy/rewards/RewardPanels.h"
@@ -142,9 +143,12 @@ void EndScreenUIForm::OnCollectRwdADEnd() {
 
     RewardsCG->node().setScale(0);
     HandleButtonCase();
+    const int coinsBefore = dataManager().UserData.Coins;
     HandleRewards();
     GiftOpen->open();
     popIn(RewardsCG->node(), kRevealDuration).delay(kOpeningDuration);
+    countLabel(*CoinBar_Text, coinsBefore, dataManager().UserData.Coins, kFillDuration)
+        .delay(kOpeningDuration);
 }
 
 void EndScreenUIForm::HandleRewards() {
