@@ -6,6 +6,7 @@
 #include "ballsort/bonus/BonusView.h"
 #include "ballsort/effects/BallIdleAct.h"
 #include "ballsort/effects/BallSkinActCtr.h"
+#include "ballsort/effects/LmActCtr.h"
 #include "ballsort/play/BallBoosters.h"
 #include "ballsort/play/BallFlights.h"
 #include "ballsort/play/BallReferee.h"
@@ -28,6 +29,9 @@ namespace vialmix {
 namespace {
 
 constexpr float kDeadEndInterval = 2;
+constexpr Slot kBusyBall{{-372, -310}, {84, 84}, Anchor::Top};
+constexpr int kBusyBallColour = 6;
+constexpr float kBusyBallFrameTime = 0.12f;
 
 Node& addTitle(Node& parent, const Phrase& phrase) {
     return theme::sceneLabel(parent, phrase, hud::kLevelCaption).node().setActive(false);
@@ -48,21 +52,34 @@ void addHud(GameManager& game, PlayScene& scene) {
 void addPlayers(GameManager& game) {
     Node& node = game.node();
     game.taps = &node.attach<BallTaps>(game);
-    game.flights = &node.attach<BallFlights>(*game.board);
+    game.flights = &node.attach<BallFlights>(*game.board, game.level);
     game.flights->downBtnMask = game.hud.downBtnMask;
     game.boosters = &node.attach<BallBoosters>(game);
     game.referee = &node.attach<BallReferee>(game);
     game.referee->poll = &node.attach<DeadEndPoll>(kDeadEndInterval);
 }
 
+/// A ball that glints beside the replay's progress.
+void addBusyBall(Node& bar) {
+    auto& act = bar.attach<LmActCtr>();
+    act.fps_time = kBusyBallFrameTime;
+    act.sprites_bottom.fill(Sprite(skinPictures::ball(0, kBusyBallColour)));
+    for (int frame = 0; Sprite & glint : act.sprites_top) {
+        glint = Sprite(skinPictures::glint(frame++));
+    }
+    act.img_bottom = &theme::box(bar, "img_bottom", kBusyBall).attach<Image>();
+    act.img_top = &theme::box(bar, "img_top", kBusyBall).attach<Image>();
+}
+
 void addReplay(GameManager& game, Node& hud) {
     BallReplay& replay = game.node().attach<BallReplay>(game);
     replay.driver = &game.node().attach<TipActCtr>(game);
     replay.tipActMask = &theme::blocker(hud, "tipActMask").setActive(false);
-    replay.bar = ReplayBar::build(hud, "leaveReplay");
+    replay.bar = ReplayBar::build(hud, "PassTipAct");
     replay.bar.caption->node().attach<SolvingTxtCtr>(viewText("replay_solving"));
     Text& caption = theme::sceneLabel(*replay.bar.root, {}, hud::kLevelCaption);
     caption.node().attach<SolvingLvTxtCtr>(*game.hud.lvTxt);
+    addBusyBall(*replay.bar.root);
     game.replay = &replay;
 }
 

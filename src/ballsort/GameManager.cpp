@@ -83,6 +83,7 @@ void GameManager::Play(LevelStart start) {
 
 void GameManager::LoadLevel(const LevelStart& start) {
     flights->abandonAll();
+    flights->flipMoveCount = 0;
     history.clear();
     isTipActing = start.isTipAct;
     isFirstSetBall = !start.isPreLoad;
@@ -208,6 +209,7 @@ void GameManager::setBattleMode(bool on) {
     hud.answer->node().setActive(!on);
     resignButton->setActive(on);
     if (on) {
+        isDonotShowView = true;
         bonus->CloseBonusObj();
     }
 }

@@ -60,7 +60,9 @@ public:
     void SetBottleSize();
     /// The level-start hook: tutorials, the placing of the balls, and at most one prompt.
     void FirstSetBall_IE();
-    static constexpr int SetBallCount() { return kTubeCapacity; }
+    /// Balls to a bottle.
+    static constexpr int ballCount() { return kTubeCapacity; }
+    static constexpr int SetBallCount() { return ballCount(); }
 
     GameKind kind() const override { return GameKind::Balls; }
     PlayMode mode() const override;
@@ -94,7 +96,7 @@ private:
 
     /// The next layout is the first of a level.
     bool isFirstSetBall = true;
-    /// The next level start shows no prompt: the scene's first, and every restart.
+    /// The next level start shows no prompt: the scene's first, a restart, the return from battles.
     bool isDonotShowView = true;
 };
 

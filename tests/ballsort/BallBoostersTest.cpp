@@ -43,6 +43,7 @@ const std::vector<Booster> kBoosters{
          player.tap("Restart");
          player.wait(1);
          player.tap("passBtn");
+         EXPECT_FALSE(player.canTap("passBtn")) << "a second tap must not skip a second level";
          if (needsAd) {
              player.waitUntilOpen("passView");
              player.tap("AdToPass");
@@ -156,7 +157,7 @@ TEST(BallSolutionReplay, EveryWayOutOfAPauseGivesTheLevelBack) {
             player.waitUntilOpen("tipActPassView");
             player.back();
         },
-        [](Player& player) { player.tap("leaveReplay"); },
+        [](Player& player) { player.tap("PassTipAct"); },
         [](Player&) { ballGame().startLevel(); },
     };
     for (const auto& leave : waysOut) {
@@ -172,6 +173,16 @@ TEST(BallSolutionReplay, EveryWayOutOfAPauseGivesTheLevelBack) {
         player.tap("AdToTip");
         EXPECT_TRUE(player.canTap("tipActZt")) << "a second replay is free and not paused";
     }
+}
+
+TEST(BallSolutionReplay, TheLessonOfTheExtraBottleWaitsUntilItIsOver) {
+    Player player({kBallVersion});
+    const Tubes start = startReplay(player, 4);
+    player.wait(1);
+    EXPECT_TRUE(player.canTap("tipActZt"));
+    player.tap("PassTipAct");
+    expectLevelHandedBack(player, start);
+    EXPECT_TRUE(player.canTap("AddBottle_Guide4"));
 }
 
 TEST(BallSolutionReplay, ALevelWithoutOneCostsNothing) {

@@ -40,6 +40,7 @@ TEST(BallLevels, ANewPlayerTapsFromTheFirstLevelThroughAQuestionMarkLevel) {
     for (bool wasHidden = false; !wasHidden; ++level) {
         ASSERT_LT(level, 40);
         EXPECT_EQ(player.canTap("Undo"), level >= 4) << level;
+        EXPECT_EQ(player.canTap("Restart"), level >= 4) << level;
         wasHidden = ballGame().level.isWh;
         // The solver knows the hidden colours, so its runs may need a second pair of taps.
         do {

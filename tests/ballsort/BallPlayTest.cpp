@@ -1,4 +1,5 @@
 #include "BallTable.h"
+#include "ballsort/board/SpecialBottle.h"
 #include "ballsort/play/BallBoosters.h"
 #include "ballsort/play/BallFlights.h"
 #include "ballsort/play/BallTaps.h"
@@ -245,6 +246,33 @@ TEST(BallPlay, BoardsOfTwoToSixteenBottlesFitTheScreen) {
         table.player.wait(0.1);
     }
     EXPECT_EQ(ballGame().board->places.bottleCount(), kMaxTubes);
+}
+
+TEST(BallPlay, AFlipBottleTurnsOverAndBackAndAOneColourBottleRefusesOthers) {
+    BallTable table({{1, 2, 3, 3}, {2, 1, 1, 2}, {3, 3, 2, 1}, {}, {}});
+    Player& player = table.player;
+    const Tubes start = player.board().tubes;
+    bottleNumber(1).special->SetFlip(2);
+    bottleNumber(4).special->SetOne(bottleNumber(2).balls.peek()->type());
+
+    player.move(3, 4);
+    EXPECT_EQ(player.board().tubes, start);
+    player.tube(3);
+    player.move(2, 4);
+    player.tube(1);
+    player.tube(5);
+    player.tube(1);
+    EXPECT_EQ(player.board().lifted, 0) << "it is about to turn";
+    player.wait(1.5);
+    EXPECT_EQ(player.board().tubes, (Tubes{{2, 1}, {2, 1, 1}, {3, 3, 2, 1}, {2}, {3, 3}}));
+    expectBallsAtRest();
+
+    for (int undo = 0; undo < 2; ++undo) {
+        player.tap("Undo");
+        player.wait(1.5);
+    }
+    EXPECT_EQ(player.board().tubes, start);
+    expectBallsAtRest();
 }
 
 TEST(BallPlay, BallsTakeANewSkinAtOnce) {

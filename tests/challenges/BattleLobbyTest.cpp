@@ -135,12 +135,11 @@ TEST(BattleProfile, TheNameIsKeptRolledAndCutAtTwelveCharacters) {
 
     player.visit("battleBtn", "pkView");
     player.visit("profileBtn", "txView");
-    player.tap("RollName");
+    player.tap("roll");
     player.wait(1);
     EXPECT_NE(storedName(), drawn);
 
-    const Vec2 endOfNameField{390, 280};
-    player.driver().touch(endOfNameField);
+    player.tap("nameInput");
     for (int i = 0; i < 12; ++i) {
         player.driver().key("backspace");
     }

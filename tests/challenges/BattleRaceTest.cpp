@@ -30,6 +30,7 @@ TEST_P(BattleInEachScene, IsWonLostAndResignedAndThenANormalLevelIsWon) {
     player.startRace();
     EXPECT_EQ(Game::current()->mode(), PlayMode::Battle);
     EXPECT_FALSE(player.canTap("battleBtn"));
+    EXPECT_FALSE(player.hasText("Level"));
     player.solveLevel();
     player.waitUntilOpen("endView");
     EXPECT_TRUE(player.hasText("Victory!"));
@@ -57,6 +58,7 @@ TEST_P(BattleInEachScene, IsWonLostAndResignedAndThenANormalLevelIsWon) {
     EXPECT_FALSE(battle().battleObj->active());
     EXPECT_EQ(player.board().level, BattlePlayer::kLevel);
     player.solveLevel();
+    player.driver().tap("battleBtn"); // The winning move still counts.
     player.waitUntil([] { return GameState::chosenLevel() == BattlePlayer::kLevel + 1; });
 }
 

@@ -13,7 +13,6 @@ constexpr int kFrameCount = skinPictures::kMotionFrameCount;
 /// Seconds for each frame of a rising and of a falling ball.
 constexpr float fps_time = 1.0f / 150;
 constexpr float fps_time_down = 0.017f;
-constexpr float kAnimationDelay = 0.03f;
 constexpr float kRevealTime = 0.6f;
 
 constexpr float kFlightStretch = 0.06f;
@@ -31,13 +30,18 @@ void Ball::onEnable() {
     showMark(false);
     InitLm_BeginPlay();
     img_bottom->node().setActive(true);
-    invoke("BeginAct", kAnimationDelay, &Ball::BeginAct);
 }
 
 void Ball::onDisable() {
-    cancelInvoke("BeginAct");
     motion_.kill();
     img_bottom->node().setActive(false);
+}
+
+// Layout comes after the tweens, so the lower layer never lags a frame behind.
+void Ball::onUpdate(float) {
+    if (motion_.isActive()) {
+        requestLayout();
+    }
 }
 
 void Ball::onLayout() {
@@ -107,6 +111,8 @@ void Ball::SetMoveType(Lm_Move_Type pose) {
     }
     act_lm_i = 0;
     moveType = pose;
+    BeginAct();
+    requestLayout();
 }
 
 void Ball::land() {
@@ -115,6 +121,7 @@ void Ball::land() {
     PlaySound();
     tweenValue(this, kLandingSquash, 0, kSquashTime, [this](float squash) {
         squash_ = squash;
+        requestLayout();
     }).ease(Ease::OutBack);
 }
 
@@ -130,6 +137,7 @@ void Ball::InitLm_BeginPlay() {
 
 void Ball::startMotion(Tween motion) {
     std::exchange(motion_, motion).kill();
+    requestLayout();
 }
 
 void Ball::putAt(Vec2 position) {
@@ -147,15 +155,13 @@ void Ball::PlaySound() const {
 }
 
 void Ball::BeginAct() {
-    startRoutine(animate());
+    if (!hasRoutine("animate")) {
+        startRoutine("animate", animate());
+    }
 }
 
 Routine Ball::animate() {
-    const auto isMoving = [this] { return moveType != Lm_Move_Type::Stay; };
-    for (;;) {
-        if (!isMoving()) {
-            co_await until(isMoving);
-        }
+    while (moveType != Lm_Move_Type::Stay) {
         act_lm_i = (act_lm_i + 1) % kFrameCount;
         showFrame(upMove ? kFrameCount - 1 - act_lm_i : act_lm_i);
         co_await seconds(upMove ? fps_time : fps_time_down);

@@ -58,6 +58,7 @@ public:
     void putAt(Vec2 position);
 
     void PlaySound() const;
+    /// Plays the motion frames until the ball comes to rest.
     void BeginAct();
     /// The idle act of a ball skin; none has one.
     void BallAct() {}
@@ -68,8 +69,7 @@ private:
     void onWake() override;
     void onEnable() override;
     void onDisable() override;
-    /// Layout comes after the tweens, so the lower layer never lags a frame behind.
-    void onUpdate(float) override { requestLayout(); }
+    void onUpdate(float dt) override;
     void onLayout() override;
 
     void takeSkin();

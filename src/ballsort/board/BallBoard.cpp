@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ballsort/board/SpecialBottle.h"
 #include "core/skins/SkinCtr.h"
 #include "engine/widgets/WidgetTweens.h"
 
@@ -62,7 +63,7 @@ void BallBoard::ResetBoardObjects() {
 void BallBoard::EnableBottle(int count) {
     places.show(count);
     for (Bottle* bottle : shownBottles()) {
-        bottle->HideFlipAndOne();
+        bottle->special->HideFlipAndOne();
     }
 }
 

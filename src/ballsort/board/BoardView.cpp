@@ -1,7 +1,9 @@
 #include "ballsort/board/BoardView.h"
 
 #include "ballsort/board/BallBoard.h"
+#include "ballsort/board/SpecialBottle.h"
 #include "ballsort/effects/FullDecoration.h"
+#include "ballsort/effects/actBottleTool.h"
 #include "core/audio/AudioSource.h"
 #include "core/skins/SkinItem.h"
 #include "engine/widgets/Button.h"
@@ -10,6 +12,7 @@
 #include "engine/widgets/Particles.h"
 #include "ui/motion/Shake.h"
 #include "ui/theme/Palette.h"
+#include "ui/theme/Pictures.h"
 
 namespace vialmix {
 namespace {
@@ -28,6 +31,7 @@ constexpr float kBottomBallY = -184;
 constexpr float kBallPitch = 108;
 constexpr float kLiftedY = 320;
 constexpr float kMouthY = 262;
+constexpr Slot kLidHalo{{0, kMouthY + 50}, {230, 230}};
 
 constexpr Vec2 kBallSize{96 * kFit, 96 * kFit};
 
@@ -72,6 +76,13 @@ Node& addSkinnedPicture(Node& parent, std::string name, SkinType type) {
     return picture;
 }
 
+/// Under the plain cork the glass lights up; a lid that the player chose gets a halo instead.
+void addCompletionGlow(Node& decoration) {
+    auto& glow = decoration.attach<actBottleTool>();
+    glow.img = addSkinnedPicture(decoration, "light", SkinType::bottleLight).get<Image>();
+    glow.img2 = &theme::picture(decoration, "ui/glow", kLidHalo, palette::kSunlight).node();
+}
+
 Bottle& addBottle(Node& node, Node& fullActParent, int place) {
     Bottle& bottle = node.attach<Bottle>(place);
     node.attach<Button>().markAsContainer();
@@ -82,6 +93,7 @@ Bottle& addBottle(Node& node, Node& fullActParent, int place) {
     shake.shakeRate.y = 0;
     shake.shakeTime = 0.25f;
     shake.shakeDertaTime = 0.03f;
+    bottle.special = &node.attach<SpecialBottle>(bottle, shake);
 
     bottle.mask = &node.add("mask").stretch();
     bottle.mask->attach<Button>().markAsContainer().clicked.connect(&shake, &Shake::ShakeAct);
@@ -95,7 +107,9 @@ Bottle& addBottle(Node& node, Node& fullActParent, int place) {
     bottle.fullActs =
         &body.add("fullActs").setPosition({0, kMouthY}).attach<Particles>(completionBurst());
     bottle.fullAct_new = [](Node& decoration) {
-        buildFullDecoration(decoration.add("body").setScale(kFit), kMouthY);
+        Node& fitted = decoration.add("body").setScale(kFit);
+        addCompletionGlow(fitted);
+        buildFullDecoration(fitted, kMouthY);
     };
     bottle.fullActParent = &fullActParent;
     return bottle;

@@ -32,12 +32,15 @@ void Bottle::onEnable() {
     mask->setActive(false);
     DownBall.connect(this, &Bottle::downball);
     SetAllBall.connect(this, &Bottle::SetAllBallFuc);
+    HideFullActEvent.connect(this, &Bottle::HideFullAct);
+    HideGz.connect(this, &Bottle::HideGzFct);
 }
 
 void Bottle::onDisable() {
     isFullBall = false;
-    DownBall.disconnect(this);
-    SetAllBall.disconnect(this);
+    for (Signal<>* event : {&DownBall, &SetAllBall, &HideFullActEvent, &HideGz}) {
+        event->disconnect(this);
+    }
     cancelInvoke("SetBall");
     removeDecoration();
 }

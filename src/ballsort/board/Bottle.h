@@ -11,6 +11,7 @@ namespace vialmix {
 
 class Ball;
 class Particles;
+class SpecialBottle;
 
 /// The kind of a level or a bottle. No level has bottles of the kinds `flip` and `one`.
 enum class BottleType { none, flip, one, lvWithTip };
@@ -22,6 +23,10 @@ public:
     static inline Signal<> DownBall;
     /// Every shown bottle places its balls anew, a moment later.
     static inline Signal<> SetAllBall;
+    /// Ask the bottles to hide their completion effects and their lids. Both go with the
+    /// completion itself, so a bottle has nothing to do for either.
+    static inline Signal<> HideFullActEvent;
+    static inline Signal<> HideGz;
 
     explicit Bottle(int place) : index(place) {}
 
@@ -42,6 +47,7 @@ public:
     Node* mask = nullptr;
     Node* highLightObj = nullptr;
     Particles* fullActs = nullptr;
+    SpecialBottle* special = nullptr;
     /// The decoration of a complete bottle, and the layer on which it is shown.
     Template fullAct_new;
     Node* fullActParent = nullptr;
@@ -73,7 +79,6 @@ public:
     void SetBall();
     /// The placement of a level start. With `isWh`, only the top ball shows its colour.
     void FirstSetBallAct(bool isWh);
-    void HideFlipAndOne() { bottleType = BottleType::none; }
 
 private:
     void onEnable() override;
@@ -81,6 +86,8 @@ private:
     void onUpdate(float dt) override;
 
     void SetAllBallFuc();
+    void HideFullAct() {}
+    void HideGzFct() {}
     void SetWhBegin() const;
     void FullAct();
     void removeDecoration();

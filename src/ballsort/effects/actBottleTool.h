@@ -13,7 +13,10 @@ public:
     Node* img2 = nullptr;
 
 private:
-    void onUpdate(float) override {
+    void onEnable() override { refresh(); }
+    void onUpdate(float) override { refresh(); }
+
+    void refresh() {
         constexpr float kAlphaOnDark = 0.8f;
         const SkinCtr& skins = *SkinCtr::instance;
         const bool hasOverlay = skins.GzSkinID() != 0;

@@ -65,6 +65,8 @@ void BallBoosters::PassCallBack() {
         gameEvents().battleSkipped.emit();
         return;
     }
+    // A second tap before the next level stands would pay for and skip that one too.
+    game_.hud.skipBtnObj->setActive(false);
     invoke("InvokePass", kSkipDelay, &BallBoosters::InvokePass);
     invoke("InvokePass_ClosePassView", kSkipViewDelay, &BallBoosters::InvokePass_ClosePassView);
 }

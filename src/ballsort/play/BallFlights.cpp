@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "ballsort/board/BallBoard.h"
+#include "ballsort/board/SpecialBottle.h"
+#include "ballsort/play/BallLevel.h"
 #include "core/audio/ControlSound.h"
 #include "engine/tween/Tweens.h"
 
@@ -10,6 +12,8 @@ namespace vialmix {
 namespace {
 
 constexpr float kStartDelay = 0.01f;
+/// An undo waits for the bottles that turn back.
+constexpr float kStartDelayAfterFlip = 0.09f;
 constexpr float moveToUpTime = 0.2f;
 constexpr float moveTime = 0.1f;
 constexpr float moveToDownTime = 0.5f;
@@ -23,6 +27,8 @@ constexpr std::array<float, kTubeCapacity> kUndoWaits{0, 0.1f, 0.25f, 0.3f};
 void BallFlights::play(int channel, const MoveSave& move, bool isUndo) {
     Bottle& origin = *board_.bottles[move.originBottle];
     Bottle& target = *board_.bottles[move.targatBottle];
+    const int number = countMove(isUndo);
+    const float delay = isUndo && CheckIsNeedFlip() ? kStartDelayAfterFlip : kStartDelay;
     const bool wasLifted = std::exchange(origin.isThisUp, false);
     origin.MoveOutBall();
     ++target.incoming;
@@ -31,7 +37,7 @@ void BallFlights::play(int channel, const MoveSave& move, bool isUndo) {
     for (int order = 0; order < move.moveCount; ++order) {
         Ball& ball = *origin.balls.Pop();
         const Flight flight{
-            .wait = kStartDelay + (isUndo ? kUndoWaits : kMoveWaits)[order],
+            .wait = delay + (isUndo ? kUndoWaits : kMoveWaits)[order],
             .rises = order > 0 || !wasLifted,
             .isFirst = order == 0,
             .originMouth = origin.point_up->worldPosition(),
@@ -42,9 +48,28 @@ void BallFlights::play(int channel, const MoveSave& move, bool isUndo) {
     }
     origin.SetWh();
 
-    keep(hold(this, lastLanding).onComplete(this, [this, channel, &target] {
+    keep(hold(this, lastLanding).onComplete(this, [this, channel, &target, isUndo, number] {
         finish(channel, target);
+        if (!isUndo) {
+            SpecialBottle::Flip.emit(number);
+        }
     }));
+}
+
+int BallFlights::countMove(bool isUndo) {
+    const int number = isUndo ? flipMoveCount-- : ++flipMoveCount;
+    SpecialBottle::FlipCantSelect.emit(number);
+    if (isUndo) {
+        SpecialBottle::Flip.emit(number);
+    }
+    SpecialBottle::FlipUpdateImg.emit(flipMoveCount);
+    return number;
+}
+
+bool BallFlights::CheckIsNeedFlip() const {
+    const auto flips = [](const Bottle* bottle) { return bottle->bottleType == BottleType::flip; };
+    return level_.bottleType == BottleType::flip &&
+           std::ranges::any_of(board_.shownBottles(), flips);
 }
 
 float BallFlights::fly(Ball& ball, const Flight& flight) {

@@ -112,6 +112,10 @@ void BallReferee::Win(bool isTimeUp) {
     }
     invoke("InvokeWin", game_.isCoin ? kShortWinDelay : winViewDelay(), &BallReferee::InvokeWin);
     FlurryEvents::instance->LevelPassEvent(game_.isCoin);
+    AdjustEvent(wonLevel);
+}
+
+void BallReferee::AdjustEvent(int wonLevel) {
     countPassedLevel(wonLevel);
 }
 

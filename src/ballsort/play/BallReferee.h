@@ -28,6 +28,7 @@ private:
     void onWake() override;
 
     void credit(const Bottle& bottle, int change);
+    static void AdjustEvent(int wonLevel);
     void InvokeWin();
 
     GameManager& game_;

@@ -2,6 +2,7 @@
 
 #include "ballsort/GameManager.h"
 #include "ballsort/board/BallBoard.h"
+#include "ballsort/board/SpecialBottle.h"
 #include "ballsort/play/BallFlights.h"
 #include "core/state/ContrastTestCtr.h"
 #include "platform/Preferences.h"
@@ -31,7 +32,8 @@ Bottle& BallTaps::bottle(int place) const {
 
 bool BallTaps::canLift(int index) const {
     const Bottle& tapped = bottle(index);
-    return !tapped.balls.IsEmpty() && tapped.canSelect() && !tapped.CheckFull();
+    return !tapped.balls.IsEmpty() && tapped.canSelect() && tapped.special->canSelect_flip() &&
+           !tapped.CheckFull();
 }
 
 void BallTaps::lift(bool afterRefusal) {
@@ -53,7 +55,7 @@ bool BallTaps::TryMoveBall(int targetBottle) {
                   {},
                   origin.index,
                   targetBottle};
-    if (move.moveCount == 0) {
+    if (move.moveCount == 0 || !bottle(targetBottle).special->admit(origin.balls.peek()->type())) {
         return false;
     }
     for (int depth = 1; depth <= move.moveCount; ++depth) {

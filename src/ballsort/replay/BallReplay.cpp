@@ -27,10 +27,14 @@ void BallReplay::onWake() {
         this, [this](int step) { bar.showProgress(step, game_.level.stepCount()); });
 }
 
+bool BallReplay::IsAlreadyTip() {
+    return isAnswerPaid();
+}
+
 void BallReplay::AdToTip() {
     if (!game_.level.offersReplay()) {
         GameSenceViewCtr::instance->LockBtn(kNoHint);
-    } else if (isAnswerPaid()) {
+    } else if (IsAlreadyTip()) {
         StartTipAct();
     } else if (GameState::tipHint.GetValue() > 0) {
         GameState::tipHint.ChangeValue(-1);

@@ -20,6 +20,8 @@ public:
     /// From the start of a replay until the player has the level back.
     bool isShowing() const { return bar.root->active(); }
 
+    /// The replay of the current level has been paid for.
+    static bool IsAlreadyTip();
     void AdToTip();
     void StartTipAct();
     /// Pauses or resumes.

@@ -37,6 +37,13 @@ constexpr float kSlowestStepTime = 6;
 constexpr float kOffsetAfterWin = -0.5f;
 constexpr float kOffsetAfterLoss = 1;
 
+/// An offer for the match that has ended would otherwise wait under the result for the next board.
+void closeOffers() {
+    const GameSenceViewCtr& views = *GameSenceViewCtr::instance;
+    AllViewTool::close(views.passView);
+    AllViewTool::close(views.boostBuyView_ct_withTip);
+}
+
 } // namespace
 
 void BattleCtr::onWake() {
@@ -44,10 +51,7 @@ void BattleCtr::onWake() {
     events.battleLevelRead.connect(this, &BattleCtr::LoadData);
     events.battleScored.connect(this, &BattleCtr::GetScore);
     events.battleSolved.connect(this, &BattleCtr::Win_GameManager);
-    events.battleSkipped.connect(this, [this] {
-        AllViewTool::close(GameSenceViewCtr::instance->passView);
-        Win();
-    });
+    events.battleSkipped.connect(this, &BattleCtr::Win);
 }
 
 void BattleCtr::onEnable() {
@@ -194,6 +198,7 @@ bool BattleCtr::closeMatch(Stage result) {
     end = true;
     isWin = result == Stage::Won;
     Game::current()->endBattle();
+    closeOffers();
     GameState::SetBattleLevel(GameState::battleLevel() + 1);
     ++aiData->totalCount;
     return true;

@@ -1,10 +1,14 @@
 #include "challenges/battle/BattleViewCtr.h"
 
+#include <algorithm>
+
 #include "challenges/battle/BattleCtr.h"
 #include "core/skins/SkinCtr.h"
 #include "economy/stamina/TiLiCtr.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "rules/Tube.h"
+#include "ui/game/Game.h"
 #include "ui/views/AllViewTool.h"
 #include "ui/views/GameSenceViewCtr.h"
 
@@ -16,6 +20,15 @@ constexpr int kFirstLevelWithBattles = 21;
 constexpr const char* kFirstNameKey = "SetPlayerName_First";
 constexpr float kFirstNameDelay = 5;
 
+/// The lobby would put the level aside before its win is booked.
+bool isWinningMoveUnderWay() {
+    const BoardSnapshot shot = Game::current()->snapshot();
+    const auto isDone = [](const std::vector<int>& tube) {
+        return tube.empty() || std::ranges::count(tube, tube.front()) == kTubeCapacity;
+    };
+    return shot.moving && std::ranges::all_of(shot.tubes, isDone);
+}
+
 } // namespace
 
 void BattleViewCtr::onEnable() {
@@ -24,10 +37,10 @@ void BattleViewCtr::onEnable() {
 }
 
 void BattleViewCtr::OpenPkView() {
-    if (GameState::chosenLevel() >= kFirstLevelWithBattles) {
-        OpenView(pkView);
-    } else {
+    if (GameState::chosenLevel() < kFirstLevelWithBattles) {
         GameSenceViewCtr::instance->LockBtn(kBattleLocked);
+    } else if (!isWinningMoveUnderWay()) {
+        OpenView(pkView);
     }
 }
 

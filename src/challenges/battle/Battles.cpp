@@ -7,6 +7,7 @@
 #include "challenges/battle/match/RaceHud.h"
 #include "challenges/battle/profile/ProfileView.h"
 #include "core/skins/SkinPictures.h"
+#include "ui/effects/Typewriter.h"
 #include "ui/hud/FeatureBar.h"
 #include "ui/theme/Theme.h"
 #include "ui/views/GameSenceViewCtr.h"
@@ -15,6 +16,8 @@
 namespace vialmix {
 
 namespace {
+
+constexpr float kTypingTime = 0.9f;
 
 BattleScene addControllers(PlayScene& scene) {
     Node& hub = scene.services.add("Battles");
@@ -41,7 +44,9 @@ void addUnlockView(BattleScene& scene) {
     Node& panel = *dialog.panel;
     theme::rays(panel, {0, 180}, 500);
     theme::picture(panel, "battle/versus", {{0, 180}, {400, 400}});
-    theme::body(panel, viewText("battle_invitation"), {{0, -140}, {760, 200}});
+    theme::body(panel, viewText("battle_invitation"), {{0, -140}, {760, 200}})
+        .node()
+        .attach<Typewriter>(kTypingTime);
     theme::textButton(panel, "OpenPkView", "icons/battle", viewText("battle_caption"),
                       {{0, -360}, theme::kWideButton}, theme::Tone::Green)
         .clicked.connect(&scene.holder, [&holder = scene.holder, view = dialog.view] {

@@ -4,6 +4,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "ui/hud/UndoBtnCount.h"
 #include "ui/theme/Theme.h"
 #include "ui/views/GameSenceViewCtr.h"
 #include "ui/views/ViewBuilder.h"
@@ -18,16 +19,33 @@ struct Offer {
     const char* icon;
     const char* caption;
     int count;
+    BoostType stock;
 };
 
 constexpr std::array<Offer, 3> kOffers{{
     {"BuyBoost_Undo", &BoostBuyViewCtr::BuyBoost_Undo, "icons/undo", "booster_undo",
-     BoostBuyViewCtr::kUndosPerPurchase},
-    {"BuyBoost_Add", &BoostBuyViewCtr::BuyBoost_Add, "icons/add_tube", "booster_tube", 1},
-    {"BuyBoost_Tip", &BoostBuyViewCtr::BuyBoost_Tip, "icons/hint", "booster_solution", 1},
+     BoostBuyViewCtr::kUndosPerPurchase, BoostType::undo},
+    {"BuyBoost_Add", &BoostBuyViewCtr::BuyBoost_Add, "icons/add_tube", "booster_tube", 1,
+     BoostType::add},
+    {"BuyBoost_Tip", &BoostBuyViewCtr::BuyBoost_Tip, "icons/hint", "booster_solution", 1,
+     BoostType::tip},
 }};
 
-void addOffer(Node& panel, BoostBuyViewCtr& shop, const Offer& offer, float y) {
+/// The tool button's badge, with what the player has left. No ad is on offer here.
+void addStockBadge(Node& card, BoostType stock, bool isWater) {
+    Node& plate = theme::picture(card, "ui/badge_count", {{-350, 62}, {88, 64}}).node();
+    const theme::ToolButton badge{
+        .countBadge = &plate,
+        .count = &theme::label(plate, {}, {{0, 1}, {66, 52}}, theme::kCaptionFont).setWrap(false),
+        .adBadge = &card.add("noStock")};
+    if (isWater && stock == BoostType::undo) {
+        card.attach<UndoBtnCount>(badge);
+    } else {
+        card.attach<BoostTxtTool>(stock, badge);
+    }
+}
+
+Node& addOffer(Node& panel, BoostBuyViewCtr& shop, const Offer& offer, float y) {
     Node& card = theme::card(panel, "offer", {{0, y}, {800, 200}}).node();
     theme::medallion(card, offer.icon, {-300, 0}, 150);
     theme::body(card, viewText(offer.caption), {{-50, 34}, {310, 96}}).setAlign(HAlign::Left);
@@ -37,6 +55,7 @@ void addOffer(Node& panel, BoostBuyViewCtr& shop, const Offer& offer, float y) {
     theme::textButton(card, offer.button, "ui/coin", plainText(BoostBuyViewCtr::kPrice),
                       {{250, 0}, {260, 136}}, theme::Tone::Green)
         .clicked.connect(&shop, offer.buy);
+    return card;
 }
 
 } // namespace
@@ -48,7 +67,7 @@ void addBoostBuyView(PlayScene& scene) {
     shop.balance = theme::coinPill(*dialog.panel, "balance", {{0, 320}, {300, 80}}).amount;
     float y = 150;
     for (const Offer& offer : kOffers) {
-        addOffer(*dialog.panel, shop, offer, y);
+        addStockBadge(addOffer(*dialog.panel, shop, offer, y), offer.stock, scene.isWater);
         y -= 230;
     }
     scene.views.boostBuyView_ct_withTip = dialog.view;

@@ -86,7 +86,8 @@ void GameUIForm::SetUICG(GameMode gameMode) {
     Back->node().setActive(daily);
     Setting->node().setActive(!daily);
     DailyChallenge->node().setActive(!daily);
-    LevelText->node().setActive(!daily);
+    LevelText->node().setActive(!daily && !game_.isBattle);
+    battleTitle->setActive(game_.isBattle);
     DailyChallengeDot->setActive(dataManager().DotCanShow());
     toolNode(Tool::Answer).setActive(toolNode(Tool::Undo).active() && !game_.isBattle);
 }

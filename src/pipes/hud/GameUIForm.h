@@ -27,6 +27,8 @@ public:
     Button* Back = nullptr;
     Button* Restart = nullptr;
     Text* LevelText = nullptr;
+    /// Stands in for `LevelText` during a battle.
+    Node* battleTitle = nullptr;
     /// In the feature bar.
     Button* DailyChallenge = nullptr;
     Node* DailyChallengeDot = nullptr;

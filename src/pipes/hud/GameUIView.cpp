@@ -97,6 +97,9 @@ GameUIForm& buildForm(Node& root, GameManager_W& game) {
     GameUIForm& form = root.attach<GameUIForm>(game);
     form.LevelText = &theme::sceneLabel(root, {}, hud::kLevelCaption);
     bindLevelCaption(*form.LevelText);
+    form.battleTitle = &theme::sceneLabel(root, viewText("battle_caption"), hud::kLevelCaption)
+                            .node()
+                            .setActive(false);
     addDailyCaptions(form, root);
 
     form.tipActHideObj = &theme::sheet(root, "tipActHideObj");

@@ -13,6 +13,7 @@
 #include "engine/text/Markup.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/DrawOrder.h"
+#include "engine/widgets/InputField.h"
 #include "engine/widgets/RectClip.h"
 #include "engine/widgets/Text.h"
 #include "ui/views/ScreenDirectory.h"
@@ -48,18 +49,36 @@ std::optional<Vec2> findPoint(const Node& area, Accepts acceptsReceiver) {
     return std::nullopt;
 }
 
-std::optional<Vec2> answeringPoint(const Button& button) {
-    if (!button.isRunning() || !button.interactable()) {
-        return std::nullopt;
+/// The buttons that take taps, then the input fields.
+std::vector<const Node*> liveControls() {
+    std::vector<const Node*> controls;
+    for (const Button* button : engine().root().getAllInChildren<Button>()) {
+        if (button->isRunning() && button->interactable()) {
+            controls.push_back(&button->node());
+        }
     }
-    return findPoint(button.node(), [&](const Node* node) { return node == &button.node(); });
+    for (const InputField* field : engine().root().getAllInChildren<InputField>()) {
+        if (field->isRunning()) {
+            controls.push_back(&field->node());
+        }
+    }
+    return controls;
 }
 
-Screen::Control describe(const Button& button, const Viewport& viewport) {
-    const Rect bounds = button.node().worldBounds();
+bool isContainer(const Node& control) {
+    const Button* button = control.get<Button>();
+    return button && button->isContainer();
+}
+
+std::optional<Vec2> answeringPoint(const Node& control) {
+    return findPoint(control, [&](const Node* node) { return node == &control; });
+}
+
+Screen::Control describe(const Node& control, const Viewport& viewport) {
+    const Rect bounds = control.worldBounds();
     const glm::ivec2 corner(glm::round(viewport.toPixel({bounds.min.x, bounds.max.y})));
     const glm::ivec2 size(glm::round(bounds.size() * viewport.pixelsPerUnit()));
-    return {button.node().name(), corner.x, corner.y, size.x, size.y};
+    return {control.name(), corner.x, corner.y, size.x, size.y};
 }
 
 bool overlap(const Rect& a, const Rect& b) {
@@ -108,9 +127,9 @@ Screen surveyScreen(const Viewport& viewport) {
     Screen screen{.scene = sceneName(engine().sceneNumber()),
                   .open = ScreenDirectory::openNames(),
                   .texts = labelsInSight()};
-    for (const Button* button : engine().root().getAllInChildren<Button>()) {
-        if (!button->isContainer() && answeringPoint(*button)) {
-            screen.buttons.push_back(describe(*button, viewport));
+    for (const Node* control : liveControls()) {
+        if (!isContainer(*control) && answeringPoint(*control)) {
+            screen.buttons.push_back(describe(*control, viewport));
         }
     }
     return screen;
@@ -126,9 +145,9 @@ std::optional<Vec2> reachablePoint(const Node& target) {
 }
 
 std::optional<Vec2> reachableButtonPoint(std::string_view name) {
-    for (const Button* button : engine().root().getAllInChildren<Button>()) {
-        if (button->node().name() == name) {
-            if (const std::optional<Vec2> point = answeringPoint(*button)) {
+    for (const Node* control : liveControls()) {
+        if (control->name() == name) {
+            if (const std::optional<Vec2> point = answeringPoint(*control)) {
                 return point;
             }
         }

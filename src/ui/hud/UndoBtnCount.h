@@ -4,7 +4,7 @@
 
 namespace vialmix {
 
-/// The badge of the pipe game's undo button.
+/// A badge with the water scene's undos.
 class UndoBtnCount final : public BoostTxtTool {
 public:
     explicit UndoBtnCount(const theme::ToolButton& button)

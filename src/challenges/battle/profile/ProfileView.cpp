@@ -43,7 +43,7 @@ void addNameRow(Node& panel, TxNameVieCtr& editor) {
     for (int frame = 0; frame < kDieFrames; ++frame) {
         editor.rolls.emplace_back("battle/dice/face/" + std::to_string(frame));
     }
-    Button& die = theme::iconButton(panel, "RollName", editor.rolls.front().name(),
+    Button& die = theme::iconButton(panel, "roll", editor.rolls.front().name(),
                                     {{370, 398}, hud::kIconButtonSize}, theme::Tone::Purple);
     die.clicked.connect(&editor, &TxNameVieCtr::RollName);
     editor.roll = &theme::iconOf(die);
