@@ -134,7 +134,8 @@ void GameManager::FirstSetBall_IE() {
 
 Routine GameManager::FirstSetBall() {
     isFirstSetBall = false;
-    hud.mask->setActive(true);
+    // A replay keeps taps off the board itself. Paused under this mask, it could never be resumed.
+    hud.mask->setActive(!isTipActing);
     co_await seconds(kPlacementDelay);
     board->FirstSetBall(level.isWh);
     hud.mask->setActive(false);

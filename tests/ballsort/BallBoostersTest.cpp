@@ -175,6 +175,18 @@ TEST(BallSolutionReplay, EveryWayOutOfAPauseGivesTheLevelBack) {
     }
 }
 
+TEST(BallSolutionReplay, CanBeResumedHoweverEarlyItWasPaused) {
+    Player player({kBallVersion});
+    startReplay(player, kQuietLevel);
+    for (int frame = 0; frame < 12; ++frame) {
+        ASSERT_TRUE(player.canTap("tipActZt")) << frame;
+        ballGame().replay->ZtTipAct();
+        ASSERT_TRUE(player.canTap("tipActPlay")) << frame;
+        ballGame().replay->ZtTipAct();
+        player.wait(1.0 / 60);
+    }
+}
+
 TEST(BallSolutionReplay, TheLessonOfTheExtraBottleWaitsUntilItIsOver) {
     Player player({kBallVersion});
     const Tubes start = startReplay(player, 4);

@@ -39,11 +39,13 @@ TEST_P(BattleInEachScene, IsWonLostAndResignedAndThenANormalLevelIsWon) {
 
     player.startRace();
     const int opponentWins = battle().aiData->winCount;
+    player.tap(player.canTap("Setting") ? "Setting" : "OpenSettingView");
     player.waitUntilOpen("endView", kLongestRace);
     EXPECT_TRUE(player.hasText("Defeat"));
     EXPECT_EQ(battle().aiData->winCount, opponentWins + 1);
 
     player.startRace();
+    EXPECT_TRUE(player.canTap("Restart")) << "the settings went with the last match";
     player.resign();
     player.waitUntilOpen("endView");
     EXPECT_TRUE(player.hasText("33.3%"));

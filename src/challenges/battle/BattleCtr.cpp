@@ -16,6 +16,7 @@
 #include "engine/widgets/Image.h"
 #include "platform/Log.h"
 #include "rules/BattleSchedule.h"
+#include "ui/forms/UIManager.h"
 #include "ui/game/Game.h"
 #include "ui/game/GameEvents.h"
 #include "ui/views/AllViewTool.h"
@@ -37,11 +38,16 @@ constexpr float kSlowestStepTime = 6;
 constexpr float kOffsetAfterWin = -0.5f;
 constexpr float kOffsetAfterLoss = 1;
 
-/// An offer for the match that has ended would otherwise wait under the result for the next board.
-void closeOffers() {
+/// What was opened during the match would otherwise wait under the result, and cover the next race.
+void closeDialogs() {
     const GameSenceViewCtr& views = *GameSenceViewCtr::instance;
-    AllViewTool::close(views.passView);
-    AllViewTool::close(views.boostBuyView_ct_withTip);
+    for (Node* view : {views.passView, views.boostBuyView_ct_withTip, views.settingView,
+                       views.settingView_ct, views.rateView}) {
+        AllViewTool::close(view);
+    }
+    if (UIManager* forms = UIManager::Instance()) {
+        forms->BackToGame();
+    }
 }
 
 } // namespace
@@ -198,7 +204,7 @@ bool BattleCtr::closeMatch(Stage result) {
     end = true;
     isWin = result == Stage::Won;
     Game::current()->endBattle();
-    closeOffers();
+    closeDialogs();
     GameState::SetBattleLevel(GameState::battleLevel() + 1);
     ++aiData->totalCount;
     return true;
