@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "platform/Settings.h"
 #include "tools/editor/LevelEditor.h"
+#include "ui/effects/NoEffectPostProcess.h"
 
 namespace vialmix {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 void buildEditorScene(Node& root) {
     addSceneServices(root);
     addLevelEditor(root, settings().flag("bonus_levels"));
+    // The pass copies every frame that is drawn, so the game scenes do without it.
+    root.attach<NoEffectPostProcess>();
 }
 
 } // namespace
