@@ -10,6 +10,9 @@ namespace vialmix {
 /// The coin burst of the water scene's forms. It only shows a gain, and touches no wallet.
 class CoinHandler : public Behaviour {
 public:
+    /// The coins of a burst, whatever the gain.
+    static constexpr int kUsualCount = 25;
+
     Template CoinTemplate;
     /// The target when the caller gives none.
     Node* CoinTarget = nullptr;

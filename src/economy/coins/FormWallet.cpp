@@ -28,11 +28,16 @@ Tween countLabel(Text& label, int from, int to, float seconds) {
     });
 }
 
+void addToFormWallet(int change) {
+    int& wallet = dataManager().UserData.Coins;
+    wallet = static_cast<int>(std::clamp<long long>(0LL + wallet + change, INT_MIN, INT_MAX));
+}
+
 Tween changeFormWallet(Text& label, int change) {
     constexpr float kCountTime = 1;
-    int& wallet = dataManager().UserData.Coins;
+    const int& wallet = dataManager().UserData.Coins;
     const int before = wallet;
-    wallet = static_cast<int>(std::clamp<long long>(0LL + before + change, INT_MIN, INT_MAX));
+    addToFormWallet(change);
     return countLabel(label, before, wallet, kCountTime).onComplete(&label, [&label] {
         label.setText(std::to_string(dataManager().UserData.Coins));
     });

@@ -22,7 +22,10 @@ struct FormWalletPill {
 /// Counts the number on `label` from `from` to `to`.
 Tween countLabel(Text& label, int from, int to, float seconds);
 
-/// Changes the forms' wallet, `UserData.Coins`, at once. The tween only counts `label` to the new
+/// The forms' wallet is `UserData.Coins`. The sum stops at the limits of an int.
+void addToFormWallet(int change);
+
+/// Changes that wallet at once. The tween only counts `label` to the new
 /// total, and leaves it showing what the wallet holds by then.
 Tween changeFormWallet(Text& label, int change);
 

@@ -12,7 +12,7 @@ namespace vialmix {
 namespace {
 
 /// Darker than behind a dialog, as no panel parts the words from the board.
-constexpr float kBackdropAlpha = 0.95f;
+constexpr float kBackdropAlpha = 0.985f;
 
 void addHalo(Node& content) {
     theme::picture(content, "ui/glow", {kPrizePosition, Vec2(1700)}, palette::kPurple);

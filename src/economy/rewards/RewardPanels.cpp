@@ -2,6 +2,7 @@
 
 #include "core/skins/SpriteAtlasManager.h"
 #include "core/state/DataManager.h"
+#include "economy/coins/FormWallet.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "ui/forms/UIManager.h"
 #include "ui/theme/Theme.h"
@@ -46,7 +47,7 @@ RewardPanels& RewardPanels::add(Node& parent, Vec2 position) {
 }
 
 void RewardPanels::payCoins(int count) {
-    dataManager().UserData.Coins += count;
+    addToFormWallet(count);
     show(Reward_Coins, Sprite("ui/coin_pile"), times(count));
 }
 

@@ -53,7 +53,8 @@ void VictoryForm::onDisable() {
 Sequence VictoryForm::payWinCoins(Vec2 burstFrom) {
     coinsToAdd = chance().rangeInclusive(kFewestCoins, kMostCoins);
     const auto burst = [this, burstFrom] {
-        UIManager::Instance()->CoinHandler->GenerateCoins(kCoinsInBurst, burstFrom, CoinBar_Coin);
+        UIManager::Instance()->CoinHandler->GenerateCoins(CoinHandler::kUsualCount, burstFrom,
+                                                          CoinBar_Coin);
     };
     timeline_ = sequence()
                     .insert(kCoinsTime, HandleCoins())

@@ -39,7 +39,6 @@ protected:
     static constexpr float kProgressTime = 2;
     static constexpr float kFillDuration = 1;
     static constexpr float kPopDuration = 0.5f;
-    static constexpr int kCoinsInBurst = 25;
 
     /// Fades in, starts the fireworks, the sound and the halo, and resets the parts above.
     void OnAnimationIn() override;

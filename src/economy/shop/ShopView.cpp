@@ -143,7 +143,7 @@ BuiltShop addShop(PlayScene& scene, std::string name, const std::vector<PagePlan
     auto& shop = dialog.view->attach<ShopViewCtr>();
     addCoinCounter(panel, kWallet);
 
-    const TubeFilling filling = scene.forms ? TubeFilling::Water : TubeFilling::Balls;
+    const TubeFilling filling = scene.isWater ? TubeFilling::Water : TubeFilling::Balls;
     Node& tabs = theme::row(panel, "Tabs", kTabRow, kSpacing);
     const float tabWidth =
         (kTabRow.size.x + kSpacing) / static_cast<float>(plans.size()) - kSpacing;

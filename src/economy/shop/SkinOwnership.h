@@ -38,7 +38,7 @@ void grantSkin(SkinKind kind, int id);
 
 /// False for the two items that coins and gift boxes never give.
 bool isOrdinarySkin(SkinKind kind, int id);
-/// The ordinary items that are not owned yet, by rising id. A gift box offers the first.
+/// The ordinary items that are not owned yet, by rising id.
 std::vector<int> missingSkins(SkinKind kind);
 /// Nothing is missing, or the kind's stored counter says so.
 bool isSoldOut(SkinKind kind);

@@ -5,7 +5,7 @@
 
 namespace vialmix {
 
-/// What a tube skin is shown with: the pipe game's water or the ball game's balls.
+/// What a tube skin is shown with: the water scene's water or the ball scene's balls.
 enum class TubeFilling { Water, Balls };
 
 /// A picture of any skin, as large as fits the slot; its proportions are 4 to 5. Glass shows best

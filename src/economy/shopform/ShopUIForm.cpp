@@ -19,7 +19,6 @@ namespace {
 constexpr float kSelectorTime = 0.1f;
 /// The count waits for the first coins of the burst to land.
 constexpr float kBurstTime = 0.8f;
-constexpr int kBurstCoins = 25;
 constexpr Color kIdleTab = Color::hex(0xAAA6C4);
 
 void showPage(const ShopSVCtrl& list, const Button& tab, bool shown) {
@@ -123,7 +122,8 @@ void ShopUIForm::OnFreeCoinClick() {
 
 void ShopUIForm::OnFreeCoinRwdADEnd() {
     FlurryManager::Instance()->OnRewardShow("shop_coins");
-    UIManager::Instance()->CoinHandler->GenerateCoins(kBurstCoins, node().worldPosition(), Coins);
+    UIManager::Instance()->CoinHandler->GenerateCoins(CoinHandler::kUsualCount,
+                                                      node().worldPosition(), Coins);
     CoinTween = CoinChange(kShopAdCoins).delay(kBurstTime);
 }
 

@@ -189,7 +189,7 @@ void EndScreenUIForm::HandleRewardCollectAnim() {
         CopyAndMoveReward(hud->Setting->node());
         break;
     case EndScreenRewardEnum::Coins:
-        forms.CoinHandler->GenerateCoins(kCoinsInBurst, node().worldPosition());
+        forms.CoinHandler->GenerateCoins(CoinHandler::kUsualCount, node().worldPosition());
         break;
     case EndScreenRewardEnum::AddPipesX2:
         CopyAndMoveReward(hud->toolNode(Tool::AddContainer),

@@ -1,5 +1,6 @@
 #include "ui/settingsform/SliderCtrl.h"
 
+#include "core/localisation/Phrase.h"
 #include "core/state/DataManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
@@ -24,7 +25,7 @@ void SliderCtrl::onWake() {
 }
 
 void SliderCtrl::SetSlider(bool on) {
-    Text->setText(on ? "On" : "Off");
+    bindText(*Text, on ? formText("switch_on") : formText("switch_off"));
     sq.kill();
     isOn_ = on;
     const float side = on ? 1 : -1;
