@@ -126,6 +126,9 @@ void GameManager::SetBottleSize() {
 void GameManager::FirstSetBall_IE() {
     if (GuideCtr::instance && mode() == PlayMode::Normal && !isTipActing) {
         GuideCtr::instance->CheckGuide();
+    } else if (GuideCtr::instance && isCoin) {
+        // Bonus levels never advance, so no later level would bring the shop for their coins.
+        GuideCtr::instance->Show();
     }
     GameSenceViewCtr::instance->ReCallBallSkinAct();
     startRoutine("FirstSetBall", FirstSetBall());
