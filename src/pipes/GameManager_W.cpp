@@ -80,7 +80,11 @@ void GameManager_W::StartNormalLevel(int level, bool restart) {
     guide->revealFeatures();
     BtnTipCtr::Instance()->CheckTip();
     FlurryEvents::instance->LevelStartEvent();
-    dataManager().ReadLevel(level, isBattle);
+    if (!dataManager().ReadLevel(level, isBattle)) {
+        // The last level's board must not stand in for this one, and only a skip leads on.
+        dataManager().LevelData = {};
+        GameSenceViewCtr::instance->passBtn->setActive(!isBattle);
+    }
     board->Init();
     guide->GuideHandler(level);
     if (isBattle) {

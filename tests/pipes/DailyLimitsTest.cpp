@@ -144,11 +144,30 @@ TEST_F(DailyLimitsTest, TheAnswerRunsNoClockAndCostsTheCrown) {
     EXPECT_EQ(crowned, false);
 }
 
-TEST_F(DailyLimitsTest, ASkipLeavesTheNormalLevelAlone) {
-    player.game().skipLevel();
-    player.wait(1);
+TEST_F(DailyLimitsTest, TheClockWaitsUnderTheSkipOfferWhichLeavesTheNormalLevelAlone) {
+    player.setBoard({{1, 2}, {}, {}});
+    player.move(1, 2);
+    player.open("passView");
+    player.wait(200);
+    player.tap("AdToPass");
+    player.watchAd();
     EXPECT_EQ(shown, Forms{kEnd});
     EXPECT_EQ(GameState::storedLevel(), PipePlayer::kLevel);
+}
+
+TEST_F(DailyLimitsTest, APaidSkipOrAnswerOutlastsALossThatLandsMeanwhile) {
+    limits().OnTimeOut();
+    player.wait(0.5);
+    player.game().grantReplay();
+    player.wait(0.5);
+    EXPECT_TRUE(player.canTap("EndDCAutoPlay_btn"));
+    EXPECT_EQ(UIManager::Instance()->CurrentUIForm->id, UIFormEnum::GameUIForm);
+
+    player.game().restartDailyChallenge();
+    limits().OnTimeOut();
+    player.game().skipLevel();
+    player.wait(1);
+    EXPECT_EQ(shown, (Forms{kRevive, kRevive, kEnd}));
 }
 
 } // namespace

@@ -1,26 +1,41 @@
-#include <gtest/gtest.h>
+#include <map>
+
+#include <gmock/gmock.h>
 
 #include "core/state/GameState.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
 #include "pipes/PipePlayer.h"
 #include "pipes/hud/GameUIForm.h"
+#include "support/CustomLevel.h"
 #include "ui/views/ScreenDirectory.h"
 
 namespace vialmix {
 namespace {
 
+using testing::IsSupersetOf;
+using testing::Pair;
+
 bool onlyTheHudIsOpen() {
     return ScreenDirectory::openNames() == std::vector<std::string>{"GameUIForm"};
 }
 
-/// Takes the plain way out of each view, until none has been open for longer than a level takes to
-/// bring up its own.
-void clearScreen(PipePlayer& player) {
+/// A new player, who remembers on which level each view first came up.
+struct NewPlayer : PipePlayer {
+    std::map<std::string, int> met;
+};
+
+/// Takes whatever each view gives without an ad, until none has been open for longer than a level
+/// takes to bring up its own.
+void clearScreen(NewPlayer& player) {
     for (int quietTurns = 0, turn = 0; quietTurns < 6; ++turn) {
         ASSERT_LT(turn, 120) << player.describeScreen();
         player.wait(0.5);
         quietTurns = onlyTheHudIsOpen() ? quietTurns + 1 : 0;
-        for (const char* button : {"nextBtn", "rankViewContinueBtn", "noBtn", "CloseBtn"}) {
+        player.met.emplace(ScreenDirectory::openNames().back(), player.board().level);
+        const char* leave = player.isOpen("spinGiftView") ? "GetGift" : "CloseBtn";
+        for (const char* button :
+             {"nextBtn", "rankViewContinueBtn", "freeBtn", "onlyGetBtn", "noBtn", leave}) {
             if (player.driver().tap(button)) {
                 break;
             }
@@ -28,7 +43,7 @@ void clearScreen(PipePlayer& player) {
     }
 }
 
-void winLevel(PipePlayer& player, int level) {
+void winLevel(NewPlayer& player, int level) {
     SCOPED_TRACE(level);
     ASSERT_EQ(player.board().level, level);
     EXPECT_TRUE(player.hasText("Level " + std::to_string(level)));
@@ -48,7 +63,8 @@ bool handPointsAt(int pipe) {
 }
 
 TEST(FirstLevels, ANewPlayerWinsTwelveLevelsWithARelaunchInBetween) {
-    PipePlayer player;
+    NewPlayer player;
+    player.allowOffers();
     player.boot();
     clearScreen(player);
     for (int level = 1; level <= 7; ++level) {
@@ -66,6 +82,8 @@ TEST(FirstLevels, ANewPlayerWinsTwelveLevelsWithARelaunchInBetween) {
         winLevel(player, level);
     }
     EXPECT_EQ(GameState::storedLevel(), 13);
+    EXPECT_THAT(player.met, IsSupersetOf({Pair("spinView", 5), Pair("spinGiftView", 5),
+                                          Pair("rateView", 6), Pair("firstWinView", 7)}));
 }
 
 TEST(FirstLevels, TheHandLeadsThroughTheFirstPour) {
@@ -80,6 +98,9 @@ TEST(FirstLevels, TheHandLeadsThroughTheFirstPour) {
 
     player.tube(2);
     EXPECT_FALSE(handPointsAt(1) || handPointsAt(2));
+
+    player.waitUntilOpen("winView");
+    EXPECT_FALSE(GameUIForm::instance->GuideText->node().shown());
 }
 
 TEST(FirstLevels, TheFourthLevelGivesAFreePipe) {
@@ -93,6 +114,24 @@ TEST(FirstLevels, TheFourthLevelGivesAFreePipe) {
     player.tap("DailyChallenge");
     player.wait(0.3);
     EXPECT_TRUE(player.hasText("opens at level 11"));
+}
+
+TEST(FirstLevels, AnUnreadableLevelIsNamedAndCanBeSkipped) {
+    const CustomLevel onlyLevel(Board{{Tube{1}, Tube{1, 1, 1}}});
+    PipePlayer player(onlyLevel.options({}), Driver::kUsualSize);
+    player.start(kQuietLevel);
+    player.solveLevel();
+    player.tapWhenReady("nextBtn");
+    player.waitUntil([&] { return player.hasText("Level_53"); }, "the notice");
+    EXPECT_EQ(player.board().tubes, Tubes{});
+
+    player.relaunch();
+    GameState::passHint.SetValue(1);
+    player.waitUntil([&] { return player.canTap("passBtn"); }, "the skip button");
+    EXPECT_EQ(GameState::storedLevel(), kQuietLevel + 1);
+    player.tap("passBtn");
+    player.tapWhenReady("nextBtn");
+    EXPECT_EQ(GameState::storedLevel(), kQuietLevel + 2);
 }
 
 } // namespace

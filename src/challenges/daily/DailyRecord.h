@@ -4,9 +4,10 @@
 
 namespace vialmix {
 
-inline constexpr const char* kBronzeTrophyPicture = "daily/trophy_bronze";
-inline constexpr const char* kSilverTrophyPicture = "daily/trophy_silver";
-inline constexpr const char* kGoldTrophyPicture = "daily/trophy_gold";
+/// The pictures of the three trophies.
+inline constexpr const char* S_Bronze = "daily/trophy_bronze";
+inline constexpr const char* S_Silver = "daily/trophy_silver";
+inline constexpr const char* S_Golden = "daily/trophy_gold";
 
 /// The water scene's record of the daily challenge.
 DailyChallengeData& dailyRecord();

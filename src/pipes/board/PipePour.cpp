@@ -30,8 +30,13 @@ bool Pipe::isMoving() const {
 
 void Pipe::PrepareToPour(int n) {
     const int units = GetTotalCount();
-    const bool targetIsRight = pipeManager.TargetPipe->node().worldPosition().x > 0;
-    PourWater(PourMotion::choose(units, units - n, pipeManager.pourPivotX, targetIsRight), n);
+    poursFromLeft_ = pipeManager.TargetPipe->hasRoomOnLeft();
+    PourWater(PourMotion::choose(units, units - n, pipeManager.pourPivotX, poursFromLeft_), n);
+}
+
+bool Pipe::hasRoomOnLeft() const {
+    return pouringPipes.empty() ? node().worldPosition().x > 0
+                                : !pouringPipes.back()->poursFromLeft_;
 }
 
 void Pipe::PourWater(const PourMotion& motion, int n) {

@@ -9,6 +9,7 @@
 #include "pipes/board/Pipe.h"
 #include "pipes/board/PipeManager.h"
 #include "pipes/hud/GameUIForm.h"
+#include "pipes/play/DailyLimits.h"
 #include "platform/Log.h"
 #include "ui/game/PaidAnswers.h"
 #include "ui/views/BtnTipCtr.h"
@@ -41,6 +42,7 @@ bool AnswerPlayback::IsAlreadyTip() const {
 }
 
 void AnswerPlayback::OnShowAnswerRwdADEnd() {
+    game_.daily->withdrawLoss();
     StartTipAct();
     game_.UnlockedHint = true;
     GameUIForm::instance->ShowAnswerPage();

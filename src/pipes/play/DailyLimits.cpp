@@ -1,5 +1,7 @@
 #include "pipes/play/DailyLimits.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/audio/AudioManager.h"
@@ -17,6 +19,7 @@
 #include "pipes/play/LevelOutcome.h"
 #include "pipes/play/PipeGuide.h"
 #include "ui/forms/UIManager.h"
+#include "ui/views/AllViewTool.h"
 
 namespace vialmix {
 namespace {
@@ -38,14 +41,17 @@ void DailyLimits::StartDailyChallenge(bool /*restart*/, bool hintRestart) {
     game_.UnlockedHint = false;
 
     DataManager& data = dataManager();
-    data.ReadDailyChallengeLevel(data.DailyChallengeData.DayOfYear);
+    if (!data.ReadDailyChallengeLevel(data.DailyChallengeData.DayOfYear)) {
+        data.LevelData = {};
+    }
     if (!hintRestart) {
         FlurryManager::Instance()->OnDailyStart(data.DailyChallengeData.SelectDateString());
     }
     game_.board->Init();
     MaxMove = data.LevelData.minSteps + kSpareMoves;
     MoveLeft = MaxMove;
-    TimeLeft = kSecondsPerPipe * static_cast<int>(game_.board->Pipes.size()) - kSecondsTakenOff;
+    const int pipes = static_cast<int>(game_.board->Pipes.size());
+    TimeLeft = std::max(kSecondsPerPipe * pipes - kSecondsTakenOff, 0);
 
     game_.guide->HideGuide();
     GameUIForm::instance->SetTools(true);
@@ -74,6 +80,9 @@ Routine DailyLimits::CountDownCo() {
         }
         UpdateTimeText();
         co_await seconds(1);
+        while (AllViewTool::anyOpen()) {
+            co_await nextFrame();
+        }
     }
     OnTimeOut();
 }
@@ -105,6 +114,13 @@ void DailyLimits::lose(vialmix::LoseReason reason) {
     const bool mayRevive = !Revived && ADManager_W::Instance()->IsInterLoaded();
     UIManager::Instance()->ShowUIForm(mayRevive ? UIFormEnum::DailyChallengeReviveUIForm
                                                 : UIFormEnum::DailyChallengeLoseUIForm);
+}
+
+void DailyLimits::withdrawLoss() {
+    if (isLost()) {
+        lost_ = false;
+        UIManager::Instance()->CloseCurrentForm(false);
+    }
 }
 
 void DailyLimits::GameRevived() {

@@ -19,7 +19,7 @@ public:
     int MaxMove = 0;
     /// Falls when a pouring pipe is back at rest.
     int MoveLeft = 0;
-    /// Seconds; they run from the player's first pour.
+    /// Seconds; they run from the player's first pour, and stand still under a shop or an offer.
     int TimeLeft = 0;
     bool CountDownStarted = false;
     /// The attempt's one revive was used.
@@ -35,6 +35,9 @@ public:
     void GameRevived();
     /// The attempt was lost and has not been revived.
     bool isLost() const;
+    /// Closes the revive or lose form that a last pour brought up while the player was paying for
+    /// a skip or the answer.
+    void withdrawLoss();
 
     void UpdateMoveText() const;
     void UpdateTimeText() const;

@@ -15,6 +15,8 @@
 #include "pipes/GameManager_W.h"
 #include "pipes/play/AnswerPlayback.h"
 #include "pipes/play/DailyLimits.h"
+#include "pipes/play/NoMoveSignal.h"
+#include "pipes/play/PipeGuide.h"
 #include "platform/Preferences.h"
 #include "ui/forms/UIManager.h"
 #include "ui/game/GameEvents.h"
@@ -53,6 +55,7 @@ void LevelOutcome::boardSolved() {
 void LevelOutcome::LevelWin(bool adPass) {
     game_.GameStatus = GameStatus::Won;
     game_.AlreadyWon = true;
+    game_.noMove->stop();
     AdjustEvent();
     if (game_.playback->AutoPlay) {
         game_.playback->finish();
@@ -94,6 +97,7 @@ void LevelOutcome::winDailyChallenge() {
 
 void LevelOutcome::InvokeWin() {
     mask->setActive(false);
+    game_.guide->HideGuide();
     showRankOrWinView();
     if (!std::exchange(isAdPass, false)) {
         requestInterstitialIfDue();
@@ -123,9 +127,7 @@ void LevelOutcome::finishSkip() {
         return;
     }
     mask->setActive(false);
-    if (game_.daily->isLost()) {
-        return;
-    }
+    game_.daily->withdrawLoss();
     GameState::lvPassCount.ChangeValue(1);
     LevelWin(true);
     FlurryEvents::instance->UseHintEvent("Skip");

@@ -56,9 +56,9 @@ ProgressBarCtrl& ProgressBarCtrl::add(Node& parent, const Slot& slot) {
         theme::plate(panel, "ui/progress_track", {{-24, -36}, {barWidth(1), kBarHeight}}).node();
     const Slot empty{{0, 0}, {barWidth(0), kBarHeight}, Anchor::Left};
     progress.Bar = &theme::plate(track, "ui/progress_fill", empty).node().setPivot(Anchor::Left);
-    progress.Bronze = Mark::add(track, "Bronze", kBronzeTrophyPicture);
-    progress.Silver = Mark::add(track, "Silver", kSilverTrophyPicture);
-    progress.Golden = Mark::add(track, "Golden", kGoldTrophyPicture);
+    progress.Bronze = Mark::add(track, "Bronze", S_Bronze);
+    progress.Silver = Mark::add(track, "Silver", S_Silver);
+    progress.Golden = Mark::add(track, "Golden", S_Golden);
     return progress;
 }
 

@@ -31,11 +31,11 @@ TrophiesCtrl& TrophiesCtrl::add(Node& page) {
     constexpr Color kBronze = Color::hex(0xF2A873);
     constexpr Color kSilver = Color::hex(0xDCE6F5);
     auto& trophies = page.attach<TrophiesCtrl>();
-    trophies.Txt_G = &addShelf(page, 1, kGoldTrophyPicture, formText("dc_gold"),
+    trophies.Txt_G = &addShelf(page, 1, S_Golden, formText("dc_gold"),
                                formText("dc_trophy_all_days"), palette::kGold);
-    trophies.Txt_S = &addShelf(page, 0, kSilverTrophyPicture, formText("dc_silver"),
+    trophies.Txt_S = &addShelf(page, 0, S_Silver, formText("dc_silver"),
                                formText("dc_trophy_days", DCMonthData::kSilverWins), kSilver);
-    trophies.Txt_B = &addShelf(page, -1, kBronzeTrophyPicture, formText("dc_bronze"),
+    trophies.Txt_B = &addShelf(page, -1, S_Bronze, formText("dc_bronze"),
                                formText("dc_trophy_days", DCMonthData::kBronzeWins), kBronze);
     return trophies;
 }

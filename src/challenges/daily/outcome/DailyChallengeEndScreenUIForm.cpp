@@ -37,13 +37,12 @@ Stage stageOf(int wins) {
     constexpr int kBronze = DCMonthData::kBronzeWins;
     constexpr int kSilver = DCMonthData::kSilverWins;
     if (wins <= kBronze) {
-        return {0, kBronze, kBronzeTrophyPicture, DCEndScreenRewardEnum::AddPipesX2};
+        return {0, kBronze, S_Bronze, DCEndScreenRewardEnum::AddPipesX2};
     }
     if (wins <= kSilver) {
-        return {kBronze, kSilver, kSilverTrophyPicture, DCEndScreenRewardEnum::NewSkin};
+        return {kBronze, kSilver, S_Silver, DCEndScreenRewardEnum::NewSkin};
     }
-    return {kSilver, dailyMonth().TotalDays, kGoldTrophyPicture,
-            DCEndScreenRewardEnum::NewBackground};
+    return {kSilver, dailyMonth().TotalDays, S_Golden, DCEndScreenRewardEnum::NewBackground};
 }
 
 } // namespace

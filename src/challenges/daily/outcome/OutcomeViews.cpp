@@ -36,8 +36,8 @@ UIForm& buildDailyEndScreen(Node& node) {
 
     Node& stand = theme::box(node, "Trophy", {VictoryForm::kStageCentre});
     form.TrophyCg = &stand.attach<CanvasGroup>();
-    form.emptyTrophy = &theme::picture(stand, kBronzeTrophyPicture, kTrophy, kEmptyTrophyTint);
-    form.Trophy = &theme::picture(stand, kBronzeTrophyPicture, kTrophy).setFill(Fill::Vertical);
+    form.emptyTrophy = &theme::picture(stand, S_Bronze, kTrophy, kEmptyTrophyTint);
+    form.Trophy = &theme::picture(stand, S_Bronze, kTrophy).setFill(Fill::Vertical);
     form.RewardsCg = &RewardPanels::add(node, VictoryForm::kStageCentre);
 
     form.Btn_Next = &theme::textButton(node, "Btn_Next", "icons/play", formText("next"),
