@@ -2,6 +2,7 @@
 #
 #   Art/balls/3.svg.in       gives the picture balls/3/<NAME> for each row of Art/balls/variants.csv,
 #                            with @COLUMN@ filled in. Without that table it gives balls/3.
+#   Art/x/@NAME@/0.svg.in    gives x/<NAME>/0 for each row of the table beside it.
 #   <include href="x/y"/>    in a template stands for the text of the file Art/x/y.
 
 function(read_art_source path result)
@@ -37,14 +38,18 @@ function(expand_art_template template folder result)
     string(REGEX MATCHALL "[^\n]+" rows "${rows}")
     list(POP_FRONT rows columns)
     string(REPLACE "," ";" columns "${columns}")
+    if(NOT stem MATCHES "@NAME@")
+        string(APPEND stem "/@NAME@")
+    endif()
     set(drawings)
     foreach(row ${rows})
         string(REPLACE "," ";" cells "${row}")
         foreach(column cell IN ZIP_LISTS columns cells)
             set(${column} "${cell}")
         endforeach()
-        write_art_variant(${template} ${folder} ${stem}/${NAME}.svg)
-        list(APPEND drawings ${stem}/${NAME}.svg)
+        string(CONFIGURE "${stem}.svg" drawing @ONLY)
+        write_art_variant(${template} ${folder} ${drawing})
+        list(APPEND drawings ${drawing})
     endforeach()
     set(${result} ${drawings} PARENT_SCOPE)
 endfunction()

@@ -125,11 +125,11 @@ void Platform::flush() {
     services_->storage.flush();
 }
 
-void Platform::notify(std::string notice) {
+void Platform::notify(Notice notice) {
     services_->notices.add(std::move(notice));
 }
 
-std::vector<std::string> Platform::takeNotices() {
+std::vector<Notice> Platform::takeNotices() {
     return services_->notices.take();
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Notice.h"
+
 namespace vialmix {
 
 struct PlatformOptions {
@@ -45,9 +47,9 @@ public:
     void flush();
 
     /// Queues a message that the player must see, such as a save file that could not be read.
-    void notify(std::string notice);
+    void notify(Notice notice);
     /// The messages that were not shown yet.
-    std::vector<std::string> takeNotices();
+    std::vector<Notice> takeNotices();
 
     const std::string& dataDir() const;
     bool headless() const;

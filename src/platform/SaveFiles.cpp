@@ -74,7 +74,8 @@ SaveFiles::File& SaveFiles::fileOf(const std::string& name) {
 void SaveFiles::setAside(const std::string& name, File& file) {
     file.content.reset();
     file.stuck = !moveAside(pathOf(name));
-    notices_.alert(fmt::format("The save file {} was damaged. It was {}, and starts afresh.",
+    notices_.alert({Notice::Kind::SaveFileDamaged, fileName(name)},
+                   fmt::format("The save file {} was damaged. It was {}, and starts afresh.",
                                fileName(name), file.stuck ? "left as it is" : "set aside"));
 }
 

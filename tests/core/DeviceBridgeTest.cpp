@@ -40,7 +40,8 @@ TEST(DeviceBridges, AShareReachesTheDeviceWithAMessage) {
     game.enterWaterScene();
     AndroidUtils::NativeShare("Play with me");
     EXPECT_THAT(device().record().shares, ElementsAre("Play with me"));
-    EXPECT_THAT(game.platform->takeNotices(), ElementsAre(testing::HasSubstr("clipboard")));
+    EXPECT_THAT(game.platform->takeNotices(),
+                ElementsAre(testing::Field(&Notice::subject, testing::HasSubstr("clipboard"))));
     EXPECT_EQ(ADManager_W::Instance()->adTimer, 2);
 }
 

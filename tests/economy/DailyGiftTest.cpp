@@ -83,7 +83,6 @@ TEST(FirstGift, OnceDeclinedItIsGone) {
 
 TEST(FirstGift, IsTheNightSkyUnderTheBackgroundSwitch) {
     Player player({"locale=id_ID"});
-    player.allowFaults = true; // The switch goes with a language, whose texts are not tested here.
     player.allowOffers();
     ASSERT_TRUE(isOfferedAt(player, 7));
     const int coins = GameState::coin.GetValue();

@@ -35,7 +35,6 @@ TEST(NightSky, StaysStillWithoutItsSwitch) {
 
 TEST(NightSky, MovesOnlyOverItsBackgroundAndLeavesNothingBehind) {
     Player player({kSwitchOn});
-    player.allowFaults = true; // The switch goes with a language, whose texts are not tested here.
     player.boot();
     SkinCtr::instance->SetBgSkinID(1);
     const Node& stars = *ActBg_1::instance->starParent;
@@ -54,7 +53,6 @@ TEST(NightSky, MovesOnlyOverItsBackgroundAndLeavesNothingBehind) {
 
 TEST(NightSky, CompletedBottlesSetOffTheTwoBurstsByTurns) {
     Player player({kSwitchOn, kBallVersion});
-    player.allowFaults = true; // The switch goes with a language, whose texts are not tested here.
     player.boot();
     SkinCtr::instance->SetBgSkinID(1);
     player.solveLevel();

@@ -147,7 +147,9 @@ TEST(Storage, ADamagedFileIsSetAsideAndTheGameSaysSoAndGoesOn) {
 
         game.launch();
         EXPECT_EQ(purchases(), left);
-        EXPECT_THAT(game->takeNotices(), ElementsAre(HasSubstr("damaged")));
+        EXPECT_THAT(game->takeNotices(), ElementsAre(testing::AnyOf(
+                                             Notice{Notice::Kind::ProgressDamaged},
+                                             Notice{Notice::Kind::SaveFileDamaged, "Goods.es3"})));
 
         buy(2);
         game.relaunch();
@@ -168,7 +170,7 @@ TEST(Storage, AFullDiskGivesOneMessageKeepsTheOldDataAndIsCaughtUpWith) {
             buy(number);
             game->flush();
         }
-        EXPECT_THAT(game->takeNotices(), ElementsAre(HasSubstr("cannot be saved")));
+        EXPECT_THAT(game->takeNotices(), ElementsAre(Notice{Notice::Kind::CannotSave}));
         game.relaunch();
         EXPECT_THAT(purchases(), ElementsAre(1, 1, 1, 1));
         buy(4);

@@ -165,8 +165,6 @@ TEST(TestButtons, ChooseATestGroupAndALanguage) {
     EXPECT_TRUE(player.hasText("contrast_PK"));
     player.tap("TestTxt");
     player.waitUntilOpen("languageTestView");
-    // How complete the translation is, the language tests decide.
-    player.allowFaults = true;
     player.tap("French");
     EXPECT_FALSE(player.isOpen("languageTestView"));
     EXPECT_TRUE(player.hasText("French"));

@@ -25,7 +25,7 @@ bool CheckIsWh() {
 LevelData readLevelOrTell(const LevelFile& file) {
     LevelResult result = readLevelFile(file);
     if (!result.level) {
-        platform().notify(result.error);
+        platform().notify({Notice::Kind::LevelUnreadable, file.path()});
     }
     return std::move(result.level).value_or(LevelData());
 }

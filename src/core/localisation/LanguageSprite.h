@@ -4,6 +4,10 @@
 
 namespace vialmix::Language {
 
+/// The pictures that every language has.
+inline constexpr int kFlagPicture = 0;
+inline constexpr int kSloganPicture = 1;
+
 /// Gives the image of its node the picture "Localization/<language>/<imageType>", when it is
 /// enabled and on a language change. A language without its own picture shares the English one.
 class LanguageSprite : public Behaviour {

@@ -12,7 +12,7 @@ namespace vialmix {
 struct LevelResult {
     /// Validated, but neither recoloured nor cut into pipes: see `LevelData::Init`.
     std::optional<LevelData> level;
-    /// Without a level: one line for the player that names the file and the reason.
+    /// Without a level: one line that names the file and the reason.
     std::string error;
 };
 

@@ -32,6 +32,23 @@ constexpr LanguageRow kRows[] = {
     {"Portuguesa", "100% presente especial dentro de <color=#ffc23c>{0}</color> vezes"},
     {"Italian", "Regalo speciale al 100% entro <color=#ffc23c>{0}</color> volte"},
     {"Turkeish", "<color=#ffc23c>{0}</color> defada %100 özel hediye"},
+    {"Romanian", "Cadou special garantat. Rotiri rămase: <color=#ffc23c>{0}</color>"},
+    {"Finnish", "Varma erikoislahja <color=#ffc23c>{0}</color> pyöräytyksen sisällä"},
+    {"Bulgarian", "Сигурен специален подарък. Оставащи завъртания: <color=#ffc23c>{0}</color>"},
+    {"Croatian", "Zajamčen poseban dar. Preostalo okretaja: <color=#ffc23c>{0}</color>"},
+    {"Estonian", "Kindel erikingitus <color=#ffc23c>{0}</color> keerutuse jooksul"},
+    {"Greek", "Σίγουρο ειδικό δώρο. Γύροι που μένουν: <color=#ffc23c>{0}</color>"},
+    {"Icelandic", "Örugg sérgjöf. Snúningar eftir: <color=#ffc23c>{0}</color>"},
+    {"Latvian", "Garantēta īpaša dāvana. Atlikušie griezieni: <color=#ffc23c>{0}</color>"},
+    {"Lithuanian", "Garantuota ypatinga dovana. Liko sukimų: <color=#ffc23c>{0}</color>"},
+    {"Luxembourgish", "Spezialkaddo garantéiert. Nach <color=#ffc23c>{0}</color> Mol dréinen"},
+    {"SerboCroatian", "Сигуран посебан поклон. Преостало окретаја: <color=#ffc23c>{0}</color>"},
+    {"Slovak", "Zaručený špeciálny darček. Zostáva točení: <color=#ffc23c>{0}</color>"},
+    {"Slovenian", "Zagotovljeno posebno darilo. Še vrtljajev: <color=#ffc23c>{0}</color>"},
+    {"Ukrainian", "Особливий дарунок гарантовано. Ще обертів: <color=#ffc23c>{0}</color>"},
+    {"ChineseSimplified", "<color=#ffc23c>{0}</color>次内必得特别礼物"},
+    {"ChineseTW", "<color=#ffc23c>{0}</color>次內必得特別禮物"},
+    {"Malay", "Hadiah istimewa dijamin dalam <color=#ffc23c>{0}</color> putaran"},
 };
 
 } // namespace

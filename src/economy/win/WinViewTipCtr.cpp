@@ -34,6 +34,23 @@ constexpr LanguageRow kTips[]{
     {"Portuguesa", "{0} moedas restantes para desbloquear nova Skin"},
     {"Italian", "Rimangono {0} monete per sbloccare una nuova skin"},
     {"Turkeish", "Yeni Görünümün kilidini açmak için {0} jeton kaldı"},
+    {"Romanian", "Monede până la noul aspect: {0}"},
+    {"Finnish", "Kolikoita uuteen ulkoasuun: {0}"},
+    {"Bulgarian", "Монети до нов облик: {0}"},
+    {"Croatian", "Novčića do novog izgleda: {0}"},
+    {"Estonian", "Münte uue välimuseni: {0}"},
+    {"Greek", "Νομίσματα ως τη νέα εμφάνιση: {0}"},
+    {"Icelandic", "Peningar fram að nýju útliti: {0}"},
+    {"Latvian", "Monētas līdz jaunam izskatam: {0}"},
+    {"Lithuanian", "Monetų iki naujos išvaizdos: {0}"},
+    {"Luxembourgish", "Mënze bis zum neie Skin: {0}"},
+    {"SerboCroatian", "Новчића до новог изгледа: {0}"},
+    {"Slovak", "Mince do nového vzhľadu: {0}"},
+    {"Slovenian", "Kovancev do novega videza: {0}"},
+    {"Ukrainian", "Монет до нового скіна: {0}"},
+    {"ChineseSimplified", "还差{0}金币即可解锁新皮肤"},
+    {"ChineseTW", "還差{0}金幣即可解鎖新造型"},
+    {"Malay", "{0} syiling lagi untuk membuka rupa baharu"},
 };
 
 } // namespace

@@ -95,6 +95,7 @@ void DiskWriter::write() {
     } catch (const std::exception& error) {
         if (!std::exchange(playerWasTold_, true)) {
             notices_.alert(
+                {Notice::Kind::CannotSave},
                 fmt::format("Your progress cannot be saved ({}). What was saved before is kept.",
                             error.what()));
         }

@@ -48,7 +48,8 @@ StoreChanges StoreDatabase::load(Notices& notices) {
         return std::move(*entries);
     }
     moveFilesAside();
-    notices.alert("Your saved progress was damaged. It was set aside, and the game starts afresh.");
+    notices.alert({Notice::Kind::ProgressDamaged},
+                  "Your saved progress was damaged. It was set aside, and the game starts afresh.");
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "ui/boot/LoadingScreen.h"
 
+#include "core/localisation/LanguageSprite.h"
 #include "core/skins/SkinPictures.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
@@ -16,6 +17,7 @@ namespace vialmix {
 namespace {
 
 constexpr Slot kLogo{{0, 220}, {820, 740}};
+constexpr Vec2 kSloganPlace{0, -230};
 constexpr Slot kBar{{0, -480}, {760, 56}};
 constexpr Slot kMarker{{0, 0}, {96, 96}};
 /// As many as the bar has time for.
@@ -23,6 +25,12 @@ constexpr int kGlints = 3;
 
 Node& addLogo(Node& parent, const char* picture) {
     return theme::picture(parent, picture, kLogo).node().setActive(false);
+}
+
+void addSlogan(Node& screen) {
+    Node& slogan = screen.add("slogan").setPosition(kSloganPlace);
+    slogan.attach<Image>();
+    slogan.attach<LanguageImage>(Language::kSloganPicture);
 }
 
 void addGlint(Node& marker) {
@@ -71,6 +79,7 @@ void addLoadingScreen(Node& scene) {
     theme::background(screen, "backgrounds/bg_0");
     loading.logo_water = &addLogo(screen, "logo/balls");
     loading.logo_ls = &addLogo(screen, "logo/pipes");
+    addSlogan(screen);
     addBar(screen, loading);
     loading.internetConnectionView = &addNoInternetDialog(screen, loading);
 }

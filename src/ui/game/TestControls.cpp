@@ -24,7 +24,7 @@ void TestGoToLv(std::string_view typed) {
         }
         Game::current()->startLevel();
     } else {
-        platform().notify("The level must be a number from 1 up.");
+        platform().notify({Notice::Kind::Message, "The level must be a number from 1 up."});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/settingsform/SettingsForms.h"
 
+#include "core/localisation/LanguageSprite.h"
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui/effects/UnderLine.h"
@@ -34,6 +35,17 @@ void addSwitch(Node& list, std::string name, const std::string& icon, const Phra
     slider.Switch = &theme::picture(track, "ui/slider_knob", {{0, 0}, Vec2(kTrackSize.y)}).node();
 }
 
+Button& addLanguageRow(Node& list) {
+    constexpr Slot kFlag{{-96, 2}, {108, 79}, Anchor::Right};
+    constexpr float kRoom = 170;
+    Button& row =
+        theme::listRow(list, "Language", "icons/language", formText("language"), kRow, kRoom);
+    Node& flag = theme::box(row.node(), "Flag", kFlag);
+    flag.attach<Image>();
+    flag.attach<LanguageSprite>(Language::kFlagPicture);
+    return row;
+}
+
 Button& addPrivacyLink(Node& panel, Vec2 position) {
     Node& area = theme::box(panel, "PrivacyPolicy", {position, {640, theme::kMinTapSize}});
     Node& link = area.add("Link");
@@ -55,7 +67,7 @@ UIForm& buildSettingsForm(Node& node) {
     addSwitch<SoundSliderCtrl>(list, "Sound", "icons/sound", formText("sound"));
     addSwitch<VibrationSliderCtrl>(list, "Vibration", "icons/vibration", formText("vibration"));
     form.Shop = &theme::menuRow(list, "Shop", "icons/shop", formText("shop"), kRow);
-    form.Language = &theme::menuRow(list, "Language", "icons/language", formText("language"), kRow);
+    form.Language = &addLanguageRow(list);
     form.Mail = &theme::menuRow(list, "Mail", "icons/mail", formText("feedback"), kRow);
     form.Share = &theme::menuRow(list, "Share", "icons/share", formText("share"), kRow);
 

@@ -15,6 +15,22 @@ namespace {
 constexpr float kSecondsShown = 6;
 constexpr int kAboveOtherMessages = 100;
 
+Phrase wordingOf(const Notice& notice) {
+    switch (notice.kind) {
+    case Notice::Kind::CannotSave:
+        return viewText("notice_cannot_save");
+    case Notice::Kind::ProgressDamaged:
+        return viewText("notice_progress_damaged");
+    case Notice::Kind::SaveFileDamaged:
+        return viewText("notice_save_damaged", notice.subject);
+    case Notice::Kind::LevelUnreadable:
+        return viewText("notice_level_unreadable", notice.subject);
+    case Notice::Kind::Message:
+        break;
+    }
+    return plainText(notice.subject);
+}
+
 } // namespace
 
 void NoticeBoard::build(Node& parent) {
@@ -32,7 +48,7 @@ void NoticeBoard::build(Node& parent) {
 }
 
 void NoticeBoard::onUpdate(float) {
-    for (std::string& notice : platform().takeNotices()) {
+    for (Notice& notice : platform().takeNotices()) {
         if (std::ranges::find(waiting_, notice) == waiting_.end()) {
             waiting_.push_back(std::move(notice));
         }
@@ -44,7 +60,7 @@ void NoticeBoard::onUpdate(float) {
 
 Routine NoticeBoard::showAll() {
     for (; !waiting_.empty(); waiting_.pop_front()) {
-        text_->setText(waiting_.front());
+        bindText(*text_, wordingOf(waiting_.front()));
         plate_->setActive(true);
         co_await realSeconds(kSecondsShown);
         plate_->setActive(false);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <deque>
-#include <string>
 
 #include "engine/scene/Node.h"
+#include "platform/Notice.h"
 
 namespace vialmix {
 
@@ -21,7 +21,7 @@ private:
 
     Node* plate_ = nullptr;
     Text* text_ = nullptr;
-    std::deque<std::string> waiting_;
+    std::deque<Notice> waiting_;
 };
 
 } // namespace vialmix

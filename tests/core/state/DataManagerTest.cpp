@@ -134,7 +134,8 @@ TEST_F(DataManagerTest, AbsurdValuesAreBroughtIntoRangeAndAWrongTypeIsDamage) {
     EXPECT_EQ(data.UserData.Coins, 0);
     EXPECT_EQ(data.UserData.GiftPercent, 1);
     EXPECT_EQ(data.SettingsData, SettingsData());
-    EXPECT_THAT(game->takeNotices(), ElementsAre(HasSubstr("SettingsData.es3")));
+    EXPECT_THAT(game->takeNotices(),
+                ElementsAre(Notice{Notice::Kind::SaveFileDamaged, "SettingsData.es3"}));
     EXPECT_EQ(data.ShopData.CurrentBackground, 0);
     EXPECT_EQ(data.ShopData.pipeSkinDatas.size(), 8);
     EXPECT_EQ(data.ShopData.GetUnlockedSkinCount(), 1);
@@ -177,7 +178,8 @@ TEST_F(DataManagerTest, ReadsTheFileOfTheModeAndKeepsItsLevelWhenOneIsMissing) {
 
     EXPECT_FALSE(data.ReadDailyChallengeLevel(64));
     EXPECT_EQ(data.LevelData.ids, normal);
-    EXPECT_THAT(game->takeNotices(), ElementsAre(HasSubstr("C_Levels/C_Level_64")));
+    EXPECT_THAT(game->takeNotices(),
+                ElementsAre(Notice{Notice::Kind::LevelUnreadable, "C_Levels/C_Level_64"}));
 }
 
 TEST_F(DataManagerTest, TheLevelTimerCountsWholeSecondsWhileItRuns) {

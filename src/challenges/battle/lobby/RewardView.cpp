@@ -14,7 +14,7 @@ namespace {
 
 constexpr Vec2 kRowSize{860, 176};
 constexpr float kRowPitch = 190;
-constexpr Slot kStatus{{292, 0}, {236, 126}};
+constexpr Slot kStatus{{272, 0}, {284, 126}};
 
 Particles& addCelebration(Node& row) {
     return theme::box(row, "sparkles", {kStatus.position, {80, 40}})

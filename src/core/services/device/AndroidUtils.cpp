@@ -24,7 +24,7 @@ void AndroidUtils::NativeShare(const std::string& text) {
     }
     const Phrase outcome =
         device().share(text) ? formText("share_copied") : formText("share_failed");
-    platform().notify(outcome.text());
+    platform().notify({Notice::Kind::Message, outcome.text()});
 }
 
 std::string AndroidUtils::storePage() {

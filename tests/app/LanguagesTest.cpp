@@ -1,0 +1,169 @@
+#include <algorithm>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "core/localisation/LanguageCtr.h"
+#include "core/localisation/LanguageData.h"
+#include "core/localisation/LanguageText.h"
+#include "core/localisation/LocalizationManager.h"
+#include "core/localisation/LocalizedText.h"
+#include "economy/wheel/SureGiftText.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Engine.h"
+#include "engine/widgets/Text.h"
+#include "support/Player.h"
+#include "ui/forms/UIManager.h"
+#include "ui/views/ScreenDirectory.h"
+
+namespace vialmix {
+namespace {
+
+using testing::IsEmpty;
+
+/// Late enough for every feature's button, and without a prompt of its own.
+constexpr int kLevel = 25;
+constexpr double kFrame = 1.0 / Driver::kFramesPerSecond;
+
+std::vector<LanguageEnum> allLanguages() {
+    std::vector<LanguageEnum> languages;
+    for (int index = 0; index < kLanguageCount; ++index) {
+        languages.push_back(static_cast<LanguageEnum>(index));
+    }
+    return languages;
+}
+
+/// Each key with the braces and argument numbers of its text, in any order.
+std::set<std::string> shapeOf(const TextTable& table) {
+    std::set<std::string> shape;
+    for (const auto& [key, text] : table) {
+        std::string marks = text.empty() ? "(empty)" : "";
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            if (text[at] == '{' || text[at] == '}' || (at > 0 && text[at - 1] == '{')) {
+                marks += text[at];
+            }
+        }
+        std::ranges::sort(marks);
+        shape.insert(key + ' ' + marks);
+    }
+    return shape;
+}
+
+TextTable viewTexts(LanguageEnum language) {
+    LanguageService::Instance().SetLanguage({std::string(languageFolder(language))});
+    return LanguageService::Instance().Strings;
+}
+
+TEST(Languages, EachHasTheEnglishKeysAndPlaceholdersAndItsOwnPictures) {
+    const Player player;
+    const TextTable englishForms = LanguageData::load(LanguageEnum::English).value().LocalDic;
+    const TextTable englishViews = viewTexts(LanguageEnum::English);
+    const std::string englishRow = sureGiftText(3);
+
+    for (const LanguageEnum language : allLanguages()) {
+        const std::string folder(languageFolder(language));
+        SCOPED_TRACE(folder);
+        const TextTable forms = LanguageData::load(language).value_or(LanguageData{}).LocalDic;
+        const TextTable views = viewTexts(language);
+        EXPECT_THAT(shapeOf(forms), testing::ContainerEq(shapeOf(englishForms)));
+        EXPECT_THAT(shapeOf(views), testing::ContainerEq(shapeOf(englishViews)));
+        EXPECT_EQ(sureGiftText(3) == englishRow, language == LanguageEnum::English);
+        EXPECT_TRUE(LanguageService::Instance().HasLanguage({folder}));
+        EXPECT_TRUE(Sprite::exists("Localization/" + folder + "/0"));
+        EXPECT_TRUE(Sprite::exists("Localization/" + folder + "/1"));
+    }
+}
+
+void chooseLanguage(LanguageEnum language) {
+    if (LocalizationManager* manager = LocalizationManager::Instance()) {
+        manager->ChangeLang(language);
+    } else {
+        LanguageCtr::ChangeLanguage(std::string(languageFolder(language)));
+    }
+}
+
+/// Shows each view and form for a frame, which fills the labels that are written on opening.
+void visitEveryScreen(Player& player) {
+    for (const std::string& name : ScreenDirectory::names()) {
+        player.driver().open(name);
+        player.wait(kFrame);
+        engine().root().visit([](Node& node) {
+            if (node.tag() == kScreenTag && !node.get<UIForm>()) {
+                node.setActive(false);
+            }
+        });
+        if (UIManager* forms = UIManager::Instance()) {
+            forms->BackToGame();
+        }
+    }
+}
+
+/// Every label of the scene, also those of hidden pages, toasts and tutorials.
+std::vector<Text*> refreshedLabels() {
+    for (LocalizedText* filler : engine().root().getAllInChildren<LocalizedText>()) {
+        filler->UpdateText();
+    }
+    for (LanguageText* filler : engine().root().getAllInChildren<LanguageText>()) {
+        filler->LanguageCtr_changeEvent();
+    }
+    return engine().root().getAllInChildren<Text>();
+}
+
+TEST(Languages, TheChoiceDrivesTheWholeWaterSceneWhileTheBallSceneFollowsTheDevice) {
+    Player player({"locale=fr_FR"});
+    player.bootAt(kLevel);
+    player.wait(1);
+    EXPECT_TRUE(player.hasText("Niveau 25"));
+    const auto switchScene = [&player](GameKind to) {
+        player.tap("waterBtn");
+        player.tap("waterBtn");
+        player.waitUntil([to] { return Game::currentIs(to); });
+        player.wait(1.5);
+    };
+
+    player.open("LanguageUIForm");
+    player.tap("German");
+    player.wait(1);
+    EXPECT_TRUE(player.hasText("Level 25"));
+    player.open("spinView");
+    EXPECT_TRUE(player.hasText("Glücksrad"));
+    EXPECT_TRUE(player.hasText("besonderes Geschenk"));
+    player.declineOffers();
+    player.open("DailyChallengeCalendarUIForm");
+    EXPECT_TRUE(player.hasText("März 2026"));
+    player.back();
+    player.wait(1);
+
+    switchScene(GameKind::Balls);
+    EXPECT_TRUE(player.hasText("Niveau 25"));
+    switchScene(GameKind::Pipes);
+    EXPECT_TRUE(player.hasText("Level 25"));
+    player.open("SettingsUIForm");
+    EXPECT_TRUE(player.hasText("Einstellungen"));
+}
+
+/// The parameter is the setting that leads to one of the three games.
+class EveryScreen : public testing::TestWithParam<const char*> {};
+
+// A missing text is a fault, which the player reports.
+TEST_P(EveryScreen, FitsInEveryLanguageWithNoMissingTextOrGlyph) {
+    Player player({GetParam()});
+    player.bootAt(kLevel);
+    std::set<std::string> flaws;
+    for (const LanguageEnum language : allLanguages()) {
+        chooseLanguage(language);
+        visitEveryScreen(player);
+        for (const Text* label : refreshedLabels()) {
+            if (!label->fits() || label->hasMissingGlyphs()) {
+                flaws.insert(std::string(languageName(language)) + ": " + label->text());
+            }
+        }
+    }
+    EXPECT_THAT(flaws, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen,
+                         testing::Values("version=2.0", kBallVersion, "water_group=5"));
+
+} // namespace
+} // namespace vialmix
