@@ -74,6 +74,13 @@ TEST(Languages, EachHasTheEnglishKeysAndPlaceholdersAndItsOwnPictures) {
     }
 }
 
+TEST(Languages, KoreanLinesBreakBetweenWords) {
+    const auto layout =
+        layOutText({.text = "다음 레벨로 넘어가세요", .language = "ko", .wrapWidth = 8});
+    ASSERT_EQ(layout->lines.size(), 2u);
+    EXPECT_EQ(layout->lines[1].glyphs.size(), 5u);
+}
+
 void chooseLanguage(LanguageEnum language) {
     if (LocalizationManager* manager = LocalizationManager::Instance()) {
         manager->ChangeLang(language);

@@ -45,6 +45,18 @@ ColoredText readText(const TextRequest& request) {
     return request.markup ? parseMarkup(valid.get()) : ColoredText{valid.get()};
 }
 
+/// Korean is written with blanks, but by default a line may end after any of its syllables.
+void keepWordsWhole(PangoAttrList* attributes, const std::string& text) {
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        PangoAttribute* attribute = pango_attr_allow_breaks_new(FALSE);
+        attribute->start_index = static_cast<guint>(start);
+        attribute->end_index = static_cast<guint>(end);
+        pango_attr_list_insert(attributes, attribute);
+        start = end + 1;
+    }
+}
+
 Owned<PangoLayout> shape(const std::string& text, const TextRequest& request) {
     pango_context_set_language(context(), pango_language_from_string(request.language.c_str()));
     Owned<PangoLayout> layout(pango_layout_new(context()), g_object_unref);
@@ -57,6 +69,9 @@ Owned<PangoLayout> shape(const std::string& text, const TextRequest& request) {
     pango_font_description_free(font);
 
     PangoAttrList* attributes = chooseFonts(text, request.language);
+    if (request.language.starts_with("ko")) {
+        keepWordsWhole(attributes, text);
+    }
     pango_layout_set_attributes(layout.get(), attributes);
     pango_attr_list_unref(attributes);
 
