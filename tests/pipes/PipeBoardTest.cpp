@@ -92,9 +92,6 @@ TEST(PipeBoard, ASecondPourCountsTheUnitsAndTheColourOnTheirWay) {
     player.pour(1, 4);
     player.pour(2, 4);
     ASSERT_EQ(player.pipe(1).status, PipeStatusEnum::Preparing);
-    player.wait(0.3);
-    EXPECT_LT(player.pipe(1).node().rotation() * player.pipe(2).node().rotation(), 0)
-        << "they pour from opposite sides";
     player.waitUntilStill();
     EXPECT_EQ(player.board().tubes, (Tubes{{2}, {3, 1}, {3, 2}, {1, 1, 1, 1}}));
     EXPECT_EQ(player.pipe(4).status, PipeStatusEnum::Completed);

@@ -111,9 +111,6 @@ private:
     bool tryToReceive();
     void glideTo(Vec2 position);
 
-    /// The side for the next pipe that pours into this one: towards the middle of the screen, or
-    /// opposite a pipe that is pouring already.
-    bool hasRoomOnLeft() const;
     void PourWater(const PourMotion& motion, int n);
     void addFlight(const PourMotion& motion);
     void addFlow(const PourMotion& motion);
@@ -133,7 +130,6 @@ private:
     std::vector<Pipe*> pouringPipes;
     Pipe* target = nullptr;
     int pourCount = 0;
-    bool poursFromLeft_ = false;
     Tween selectTween;
     Sequence pourSq;
     Sequence receivingSq;

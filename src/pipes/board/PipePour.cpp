@@ -30,13 +30,8 @@ bool Pipe::isMoving() const {
 
 void Pipe::PrepareToPour(int n) {
     const int units = GetTotalCount();
-    poursFromLeft_ = pipeManager.TargetPipe->hasRoomOnLeft();
-    PourWater(PourMotion::choose(units, units - n, pipeManager.pourPivotX, poursFromLeft_), n);
-}
-
-bool Pipe::hasRoomOnLeft() const {
-    return pouringPipes.empty() ? node().worldPosition().x > 0
-                                : !pouringPipes.back()->poursFromLeft_;
+    const bool targetIsRight = pipeManager.TargetPipe->node().worldPosition().x > 0;
+    PourWater(PourMotion::choose(units, units - n, pipeManager.pourPivotX, targetIsRight), n);
 }
 
 void Pipe::PourWater(const PourMotion& motion, int n) {

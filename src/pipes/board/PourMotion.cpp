@@ -18,16 +18,17 @@ constexpr std::array<Tilt, kTubeCapacity + 1> kTilts{
 
 } // namespace
 
-PourMotion PourMotion::choose(int unitsBefore, int unitsLeft, float pourPivotX, bool fromLeft) {
+PourMotion PourMotion::choose(int unitsBefore, int unitsLeft, float pourPivotX,
+                              bool targetIsRight) {
     const Tilt start = kTilts.at(unitsBefore);
     const Tilt end = kTilts.at(unitsLeft);
-    const float side = fromLeft ? -1.0f : 1.0f;
+    const float side = targetIsRight ? -1.0f : 1.0f;
     return {.angle1 = side * start.angle,
             .angle2 = side * end.angle,
             .scale1 = start.columnScale,
             .scale2 = end.columnScale,
-            .pivotX = fromLeft ? 1 - pourPivotX : pourPivotX,
-            .columnPivotX = fromLeft ? 1.0f : 0.0f};
+            .pivotX = targetIsRight ? 1 - pourPivotX : pourPivotX,
+            .columnPivotX = targetIsRight ? 1.0f : 0.0f};
 }
 
 } // namespace vialmix

@@ -14,8 +14,8 @@ struct PourMotion {
     /// The bottom corner on which the water stands: 0 left, 1 right.
     float columnPivotX = 0;
 
-    /// With `fromLeft` the pipe hangs to the left of its target.
-    static PourMotion choose(int unitsBefore, int unitsLeft, float pourPivotX, bool fromLeft);
+    /// The pipe leans towards the middle of the screen, where there is always room for it.
+    static PourMotion choose(int unitsBefore, int unitsLeft, float pourPivotX, bool targetIsRight);
 };
 
 } // namespace vialmix
