@@ -64,6 +64,9 @@ TEST(LevelSetTest, ALevelMustSuitItsMode) {
     EXPECT_THAT(findFlaw({kBonusLevels, 1}, bonus), Optional(HasSubstr("too few")));
     EXPECT_THAT(findFlaw({kBattleLevels, 1}, store.read({kBattleLevels, 26})),
                 Optional(HasSubstr("20 moves is the wrong length")));
+    LevelData threes = store.read({kThreeBallLevels, 1});
+    std::ranges::sort(threes.ids, std::greater());
+    EXPECT_THAT(findFlaw({kThreeBallLevels, 1}, threes), Optional(HasSubstr("starts complete")));
 }
 
 } // namespace

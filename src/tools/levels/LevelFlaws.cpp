@@ -1,6 +1,7 @@
 #include "tools/levels/LevelFlaws.h"
 
 #include <algorithm>
+#include <span>
 
 #include <fmt/core.h>
 
@@ -30,13 +31,20 @@ Flaw colourFlaw(const LevelData& level, const LevelRecipe& recipe, int capacity)
     return std::nullopt;
 }
 
+bool hasCompleteContainer(std::span<const int> cells, std::size_t capacity) {
+    for (; cells.size() >= capacity; cells = cells.subspan(capacity)) {
+        const auto isBottomColour = [bottom = cells.front()](int cell) { return cell == bottom; };
+        if (cells.front() != 0 && std::ranges::all_of(cells.first(capacity), isBottomColour)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Flaw layoutFlaw(const LevelData& level, const LevelRecipe& recipe) {
     const Board board = level.board();
     if (board.cells() != level.ids) {
         return "a unit floats above an empty place, or cells are left over";
-    }
-    if (std::ranges::any_of(board.tubes, &Tube::isComplete)) {
-        return "a container starts complete";
     }
     const auto spareTubes = [](const Board& b) { return std::ranges::count(b.tubes, Tube()); };
     const int tubes = recipe.board ? recipe.board->size() : recipe.colours + kSpareTubes;
@@ -126,6 +134,9 @@ std::optional<std::string> findFlaw(const LevelFile& file, const LevelData& leve
     const LevelRecipe recipe = recipeFor(file);
     if (Flaw flaw = colourFlaw(level, recipe, file.folder.capacity)) {
         return flaw;
+    }
+    if (hasCompleteContainer(level.ids, file.folder.capacity)) {
+        return "a container starts complete";
     }
     if (file.folder.capacity != kTubeCapacity) {
         return std::nullopt;

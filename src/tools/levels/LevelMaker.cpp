@@ -41,17 +41,21 @@ std::optional<LevelData> solvedLevel(const Board& board, bool timed) {
     return level;
 }
 
+std::optional<LevelData> dealLevel(Dealer& dealer, const LevelFolder& folder,
+                                   const LevelRecipe& recipe) {
+    if (folder.capacity != kTubeCapacity) {
+        // The solver knows tubes of four only. With a spare tube for each colour, any deal is won.
+        return LevelData{.ids = dealer.dealCells(recipe.colours, folder.capacity, recipe.colours)};
+    }
+    return solvedLevel(recipe.board ? *recipe.board : dealer.deal(recipe), folder.timed);
+}
+
 LevelData makeLevel(const LevelFile& file, std::uint64_t setSeed, int redraw) {
     const LevelRecipe recipe = recipeFor(file);
     Dealer dealer(seedOf(file, setSeed, redraw));
-    if (file.folder.capacity != kTubeCapacity) {
-        // The solver knows tubes of four only. With a spare tube for each colour, any deal is won.
-        return {.ids = dealer.dealCells(recipe.colours, file.folder.capacity, recipe.colours)};
-    }
     // Redraws count as deals, so a recipe that has run out of different boards ends here too.
     for (int deal = redraw; deal < kMostDeals; ++deal) {
-        const auto level =
-            solvedLevel(recipe.board ? *recipe.board : dealer.deal(recipe), file.folder.timed);
+        const auto level = dealLevel(dealer, file.folder, recipe);
         if (level && !findFlaw(file, *level)) {
             return *level;
         }
