@@ -34,13 +34,13 @@ namespace vialmix {
 namespace {
 
 /// What surrounds the board in all three games.
-void addSharedFeatures(PlayScene& scene) {
+void addSharedFeatures(PlayScene& scene, GameKind kind) {
     addCoins(scene);
     addWinViews(scene);
     addSettingViews(scene);
     addToasts(scene);
     addBoosterViews(scene);
-    addBoostBuyView(scene);
+    addBoostBuyView(scene, kind != GameKind::Bottles);
     addSkinShop(scene);
     addLuckyWheel(scene);
     addDailyGift(scene);
@@ -65,7 +65,7 @@ void buildPipeScene(Node& root) {
     addReviewForm(scene);
     addEndScreenForm(scene);
     addDailyChallenge(scene);
-    addSharedFeatures(scene);
+    addSharedFeatures(scene, GameKind::Pipes);
     addBattles(scene);
 }
 
@@ -73,7 +73,7 @@ void buildBottleScene(Node& root) {
     PlayScene scene = PlayScene::build(root, true);
     addTutorials(scene, scene.services.attach<GuideCtr_Water>(), GameKind::Bottles);
     addBottleGame(scene);
-    addSharedFeatures(scene);
+    addSharedFeatures(scene, GameKind::Bottles);
 }
 
 } // namespace
@@ -83,7 +83,7 @@ void buildBallScene(Node& root) {
     PlayScene scene = PlayScene::build(root, false);
     addTutorials(scene, scene.services.attach<GuideCtr>(), GameKind::Balls);
     addBallGame(scene);
-    addSharedFeatures(scene);
+    addSharedFeatures(scene, GameKind::Balls);
     addBattles(scene);
 }
 

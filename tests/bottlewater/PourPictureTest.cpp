@@ -127,5 +127,19 @@ TEST(PourPicture, InEveryPourTheWaterIsLevelAtTheLipAndInsideTheGlass) {
     }
 }
 
+TEST(PourPicture, ABottlePoursIntoAnOuterColumnFromTheInside) {
+    std::vector<Tube> tubes(14);
+    tubes[0] = {kRed, kRed, kOrange, kOrange};
+    tubes[6] = {kOrange, kOrange, kRed, kRed};
+    WaterTable table(tubes);
+    for (const auto& [from, to] : {std::pair{1, 8}, {7, 13}}) {
+        table.startPour(from, to);
+        table.player.wait(1.2);
+        const Vec2 foot =
+            waterBottle(from).bottleTransform_father->toWorld({0, -bottleShape::kSize.y / 2});
+        EXPECT_LT(std::abs(foot.x), std::abs(waterBottle(to).node().worldPosition().x)) << from;
+    }
+}
+
 } // namespace
 } // namespace vialmix

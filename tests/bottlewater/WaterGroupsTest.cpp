@@ -137,6 +137,8 @@ TEST(WaterGroups, TheBoosterShopTheRankListAndTheRatingNeedNoOtherGame) {
     player.bootAt(5);
     GameState::undoHint.SetValue(0);
     player.open("boostBuyView_ct_withTip");
+    player.wait(1);
+    EXPECT_FALSE(player.canTap("BuyBoost_Tip"));
     player.tap("BuyBoost_Undo");
     EXPECT_EQ(GameState::undoHint.GetValue(), 5);
 

@@ -2,6 +2,7 @@
 
 #include "bottlewater/board/BottleShape.h"
 #include "bottlewater/board/WaterBoard.h"
+#include "engine/scene/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "ui/theme/Palette.h"
 #include "ui/water/SurfaceWave.h"
@@ -19,6 +20,17 @@ constexpr float kSettleTime = 2.25f * oneTime;
 constexpr WaveLook kRipple{.height = 13, .speed = 220};
 /// The stream ends this far above the floor of its target, which a thin layer would not hide.
 constexpr float kStreamClearance = 2;
+/// The share of a pouring bottle's length that must stay on the screen.
+constexpr float kLeastShareSeen = 0.75f;
+
+/// A bottle pours from the side on which it stands, unless the screen ends too soon there.
+bool poursFromTheRight(const Node& origin, const Node& target) {
+    const float mouth = target.worldPosition().x;
+    const bool standsRight = origin.worldPosition().x > mouth;
+    const float room = kCanvasSize.x / 2 - (standsRight ? mouth : -mouth);
+    const bool fits = room >= kLeastShareSeen * bottleShape::kSize.y * origin.scale().y;
+    return fits ? standsRight : !standsRight;
+}
 
 } // namespace
 
@@ -36,19 +48,20 @@ void WaterPours::play(int channel, const MoveSave& move, bool /*isUndo*/) {
         bottle->mask->setActive(true);
     }
 
-    const bool fromRight = origin.node().worldPosition().x > target.node().worldPosition().x;
+    const bool fromRight = poursFromTheRight(origin.node(), target.node());
     const float side = fromRight ? 1.0f : -1.0f;
     const Pour pour{.origin = &origin,
                     .target = &target,
                     .moveCount = move.moveCount,
                     .poured = poured,
                     .received = target.tube(),
-                    .pivot = fromRight ? origin.bottleTransform_right : origin.bottleTransform_left,
+                    .bottleTransform_rt =
+                        fromRight ? origin.bottleTransform_right : origin.bottleTransform_left,
                     .firstTilt = side * bottleShape::pouringTilt(poured.room()),
                     .lastTilt = side * bottleShape::pouringTilt(poured.room() + move.moveCount)};
     const Node* stop =
         fromRight ? target.bottleTransform_right_end : target.bottleTransform_left_end;
-    origin.leaveToPour(*pour.pivot);
+    origin.leaveToPour(*pour.bottleTransform_rt);
 
     keep(animate(pour, stop->worldPosition()).onComplete(this, [this, channel, pour] {
         finish(channel, pour);
@@ -56,19 +69,19 @@ void WaterPours::play(int channel, const MoveSave& move, bool /*isUndo*/) {
 }
 
 Tween WaterPours::animate(const Pour& pour, Vec2 stop) {
-    Node* carrier = pour.origin->bottleTransform;
+    Node* bottleTransform_move = pour.origin->bottleTransform;
     return sequence()
-        .then(moveWorldTo(carrier, stop, moveTime).ease(Ease::Linear))
+        .then(moveWorldTo(bottleTransform_move, stop, moveTime).ease(Ease::Linear))
         .then(turn(pour, 0, pour.firstTilt, pour.poured.size(), kTiltTime))
         .call(this, [pour] { openStream(pour); })
         .then(flow(pour))
         .call(this, [pour] { land(pour); })
         .then(turn(pour, pour.lastTilt, 0, pour.layersLeft(), kSettleTime))
-        .then(moveTo(carrier, {0, 0}, moveTime).ease(Ease::Linear));
+        .then(moveTo(bottleTransform_move, {0, 0}, moveTime).ease(Ease::Linear));
 }
 
 void WaterPours::Pour::tiltTo(float tilt, float layers) const {
-    pivot->setRotation(tilt);
+    bottleTransform_rt->setRotation(tilt);
     origin->layers.draw(poured, layers, tilt);
 }
 

@@ -23,7 +23,8 @@ private:
         /// The water of the origin before the pour, and of the target after it.
         Tube poured;
         Tube received;
-        Node* pivot;
+        /// The pivot that tilts.
+        Node* bottleTransform_rt;
         /// The tilts at which the stream begins and ends.
         float firstTilt;
         float lastTilt;

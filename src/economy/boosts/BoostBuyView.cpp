@@ -1,5 +1,7 @@
 #include "economy/boosts/BoostBuyView.h"
 
+#include <span>
+
 #include "economy/boosts/BoostBuyViewCtr.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -22,6 +24,7 @@ struct Offer {
     BoostType stock;
 };
 
+/// The solution comes last.
 constexpr std::array<Offer, 3> kOffers{{
     {"BuyBoost_Undo", &BoostBuyViewCtr::BuyBoost_Undo, "icons/undo", "booster_undo",
      BoostBuyViewCtr::kUndosPerPurchase, BoostType::undo},
@@ -60,15 +63,20 @@ Node& addOffer(Node& panel, BoostBuyViewCtr& shop, const Offer& offer, float y) 
 
 } // namespace
 
-void addBoostBuyView(PlayScene& scene) {
+void addBoostBuyView(PlayScene& scene, bool withSolution) {
+    constexpr float kOfferPitch = 230;
+    constexpr float kHeightWithoutOffers = 290;
+    const auto offers = std::span(kOffers).first(kOffers.size() - (withSolution ? 0 : 1));
+    const float height = kHeightWithoutOffers + kOfferPitch * static_cast<float>(offers.size());
     const DialogView dialog = addDialogView(scene, "boostBuyView_ct_withTip", viewText("boosters"),
-                                            {theme::kDialogWidth, 980});
+                                            {theme::kDialogWidth, height});
     auto& shop = dialog.view->attach<BoostBuyViewCtr>();
-    shop.balance = theme::coinPill(*dialog.panel, "balance", {{0, 320}, {300, 80}}).amount;
-    float y = 150;
-    for (const Offer& offer : kOffers) {
+    const float top = height / 2;
+    shop.balance = theme::coinPill(*dialog.panel, "balance", {{0, top - 170}, {300, 80}}).amount;
+    float y = top - 340;
+    for (const Offer& offer : offers) {
         addStockBadge(addOffer(*dialog.panel, shop, offer, y), offer.stock, scene.isWater);
-        y -= 230;
+        y -= kOfferPitch;
     }
     scene.views.boostBuyView_ct_withTip = dialog.view;
 }

@@ -4,6 +4,7 @@
 
 namespace vialmix {
 
-void addBoostBuyView(PlayScene& scene);
+/// `withSolution` is false for a game that has no replay to spend it on.
+void addBoostBuyView(PlayScene& scene, bool withSolution);
 
 } // namespace vialmix
