@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "platform/Resources.h"
 #include "platform/Strings.h"
 
 namespace vialmix {
@@ -26,6 +27,11 @@ PixelSize parseSize(const std::string& text) {
     return {side(0), side(1)};
 }
 
+/// A script's unset variable must not lead it to the player's own saved game.
+std::string refuseEmpty(const std::string& folder) {
+    return folder.empty() ? "the folder's name is empty" : "";
+}
+
 } // namespace
 
 CommandLine::CommandLine(const std::string& program, const std::string& description)
@@ -35,6 +41,7 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
     parser_->set_version_flag("--version", program + " " VIALMIX_VERSION);
     parser_->add_option("--data", options.dataDir)
         ->description("Folder of the saved game (default: $XDG_DATA_HOME/vialmix)")
+        ->check(refuseEmpty)
         ->type_name("DIR");
     parser_->add_option("--resources", options.resourcesDir)
         ->description("Folder of levels and languages (default: the shipped ones)")
@@ -49,6 +56,15 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
 }
 
 CommandLine::~CommandLine() = default;
+
+void CommandLine::requireGameResources() const {
+    const Resources chosen(options.resourcesDir);
+    if (chosen.list("Languages").empty() && chosen.list("Levels").empty() &&
+        chosen.list("LevelData").empty()) {
+        throw std::runtime_error(
+            fmt::format("the resource folder {} holds no levels and no texts", chosen.folder()));
+    }
+}
 
 int CommandLine::run(int argc, const char* const* argv, const std::function<int()>& body) {
     try {

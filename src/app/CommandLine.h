@@ -28,6 +28,10 @@ public:
     /// is the exit code: that of `body`, 2 for a bad argument, 1 for an exception.
     int run(int argc, const char* const* argv, const std::function<int()>& body);
 
+    /// Throws when --resources names a folder with neither levels nor texts, such as their parent.
+    /// The tools may start on an empty one.
+    void requireGameResources() const;
+
     /// From --data, --resources and --set.
     PlatformOptions options;
     /// From --size.

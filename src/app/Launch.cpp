@@ -69,7 +69,7 @@ std::function<void(Engine&)> startingWith(int firstScene) {
     };
 }
 
-void playInWindow(PlatformOptions options, PixelSize size, int firstScene) {
+bool playInWindow(PlatformOptions options, PixelSize size, int firstScene) {
     prepareFonts();
     Application application(std::move(options));
     // From here on SDL reports SIGINT and SIGTERM as the window being closed.
@@ -77,6 +77,7 @@ void playInWindow(PlatformOptions options, PixelSize size, int firstScene) {
     window.setIcon(assetFolder() + "/Art/logo/icon.png");
     startingWith(firstScene)(engine());
     runFrames(application, window);
+    return platform().flush();
 }
 
 } // namespace vialmix

@@ -121,8 +121,8 @@ void Platform::commit() {
     services_->storage.commit();
 }
 
-void Platform::flush() {
-    services_->storage.flush();
+bool Platform::flush() {
+    return services_->storage.flush();
 }
 
 void Platform::notify(Notice notice) {

@@ -43,8 +43,8 @@ public:
     void post(std::function<void()> answer);
     /// Ends the frame: hands what it changed to the disk.
     void commit();
-    /// Waits until all that was committed is on the disk, or has failed to get there.
-    void flush();
+    /// Waits until all that was committed is on the disk. False when it has failed to get there.
+    bool flush();
 
     /// Queues a message that the player must see, such as a save file that could not be read.
     void notify(Notice notice);

@@ -20,9 +20,13 @@ TEST(CommandLineTest, ReadsTheSharedOptions) {
 }
 
 TEST(CommandLineTest, WhateverGoesWrongGivesOneLineAndANonZeroExit) {
-    const std::pair<std::vector<const char*>, int> cases[] = {
-        {{"--size", "540"}, 2}, {{"--size", "0x960"}, 2},         {{"--nonsense"}, 2},
-        {{"--set"}, 2},         {{"--resources", "/no/such"}, 2}, {{}, 1}};
+    const std::pair<std::vector<const char*>, int> cases[] = {{{"--size", "540"}, 2},
+                                                              {{"--size", "0x960"}, 2},
+                                                              {{"--nonsense"}, 2},
+                                                              {{"--set"}, 2},
+                                                              {{"--resources", "/no/such"}, 2},
+                                                              {{"--data", ""}, 2},
+                                                              {{}, 1}};
     for (const auto& [arguments, exitCode] : cases) {
         CommandLine commandLine("program", "");
         testing::internal::CaptureStderr();

@@ -56,6 +56,7 @@ TEST_F(ProgramsTest, WhatKeepsOneFromStartingIsSaidInOneLine) {
         {"vialmix-drive --now noon", "--now"},
         {"vialmix-drive --seed many", "--seed"},
         {"vialmix-drive --set water_group=x", "water_group"},
+        {"vialmix-drive --resources .", "no levels"},
         {"vialmix-tools dance", "dance"},
     };
     for (const auto& [command, reason] : cases) {
@@ -72,6 +73,15 @@ TEST_F(ProgramsTest, TheDriverAnswersLineByLineAndSavesAtTheEndOfInput) {
     EXPECT_EQ(first.out, "{\"ok\":true}\n{\"ok\":true}\n{\"ok\":true}\n");
     EXPECT_THAT(readFile(folder / "boot.png").value_or(""), StartsWith("\x89PNG"));
     EXPECT_EQ(run("vialmix-drive", "get plain a\n").out, "{\"ok\":true,\"value\":1}\n");
+}
+
+TEST_F(ProgramsTest, ProgressThatCannotBeSavedIsNoSuccess) {
+    // Folders in the place of the database's journals stop even root from writing.
+    folder.write("data/preferences.db-journal/obstacle", "");
+    folder.write("data/preferences.db-wal/obstacle", "");
+    const Outcome outcome = run("vialmix-drive", "put plain a 1\n");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.err, HasSubstr("cannot be saved"));
 }
 
 } // namespace

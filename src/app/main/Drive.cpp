@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -42,12 +43,15 @@ int drive(int argc, char** argv) {
         "clock SECONDS, focus on|off, open [NAME], shot FILE, stats");
 
     return commandLine.run(argc, argv, [&] {
+        if (!editor) {
+            commandLine.requireGameResources();
+        }
         // A script that stops reading must not keep the game from saving as it quits.
         std::signal(SIGPIPE, SIG_IGN);
         Driver driver(options, commandLine.size.value_or(Driver::kUsualSize),
                       startingWith(editor ? kEditorScene : kBootScene));
         serveCommands(driver, std::cin, std::cout);
-        return 0;
+        return driver.quit() ? EXIT_SUCCESS : EXIT_FAILURE;
     });
 }
 

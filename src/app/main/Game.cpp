@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "app/CommandLine.h"
 #include "app/Launch.h"
 #include "core/state/SceneNumber.h"
@@ -6,7 +8,8 @@ int main(int argc, char** argv) {
     using namespace vialmix;
     CommandLine commandLine("vialmix", "Vialmix, a colour-sorting puzzle.");
     return commandLine.run(argc, argv, [&commandLine] {
-        playInWindow(commandLine.options, commandLine.size.value_or(PixelSize{}), kBootScene);
-        return 0;
+        commandLine.requireGameResources();
+        const PixelSize size = commandLine.size.value_or(PixelSize{});
+        return playInWindow(commandLine.options, size, kBootScene) ? EXIT_SUCCESS : EXIT_FAILURE;
     });
 }

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -109,8 +110,8 @@ private:
         if (bonus_) {
             options.overrides.emplace_back("bonus_levels=true");
         }
-        playInWindow(std::move(options), commandLine_.size.value_or(PixelSize{}), kEditorScene);
-        return 0;
+        const PixelSize size = commandLine_.size.value_or(PixelSize{});
+        return playInWindow(std::move(options), size, kEditorScene) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
     /// These tools start no platform, so they leave the player's data alone.

@@ -64,9 +64,10 @@ void DiskWriter::submit(WriteBatch batch) {
     changed_.notify_all();
 }
 
-void DiskWriter::flush() {
+bool DiskWriter::flush() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return queued_.empty() && !writing_; });
+    return unwritten_.empty();
 }
 
 void DiskWriter::run() {

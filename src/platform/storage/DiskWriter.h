@@ -32,8 +32,8 @@ public:
     ~DiskWriter();
 
     void submit(WriteBatch batch);
-    /// Waits until every batch was written or refused.
-    void flush();
+    /// Waits until every batch was written or refused. False while the disk refuses one.
+    bool flush();
 
 private:
     void run();
@@ -48,7 +48,7 @@ private:
     bool writing_ = false;
     bool stopping_ = false;
 
-    // The thread's own.
+    // The thread's own while it is writing.
     WriteBatch unwritten_;
     bool playerWasTold_ = false;
 

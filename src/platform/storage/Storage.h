@@ -20,7 +20,7 @@ public:
 
     /// Hands what changed since the last commit to the writer, as one batch.
     void commit();
-    void flush() { writer_.flush(); }
+    bool flush() { return writer_.flush(); }
 
 private:
     Preferences plain_;

@@ -57,6 +57,11 @@ Application& Driver::running() {
     return *application_;
 }
 
+bool Driver::quit() {
+    application_->quit();
+    return platform().flush();
+}
+
 bool Driver::hasQuit() const {
     return application_->hasQuit();
 }

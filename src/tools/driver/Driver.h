@@ -64,6 +64,8 @@ public:
     Stats stats();
 
     /// The game has ended itself; it runs no more frames.
+    /// As closing the window does. False when what was played could not be saved.
+    bool quit();
     bool hasQuit() const;
 
 private:
