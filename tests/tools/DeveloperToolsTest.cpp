@@ -6,7 +6,6 @@
 #include "core/state/GameState.h"
 #include "core/state/LevelFiles.h"
 #include "core/state/SceneNumber.h"
-#include "engine/render/Viewport.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Image.h"
 #include "pipes/PipePlayer.h"
@@ -125,8 +124,7 @@ TEST(TestButtons, WorkInAllThreeGames) {
         player.tap("TestAddCoin");
         EXPECT_EQ(GameState::coin.GetValue(), 300);
 
-        const Vec2 input = engine().scene().find("testGoToTxt")->worldPosition();
-        player.driver().touch(Viewport(Driver::kUsualSize).toPixel(input));
+        player.tap("testGoToTxt");
         player.driver().type("63");
         player.tap("TestGoToLv");
         player.wait(2);

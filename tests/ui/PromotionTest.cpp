@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/services/promotion/FlurryReport.h"
 #include "core/services/promotion/PushCache.h"
 #include "core/services/promotion/PushLoader.h"
 #include "engine/scene/Engine.h"
+#include "engine/widgets/GridLayout.h"
 #include "platform/Bitmap.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -241,6 +243,58 @@ TEST_F(Promotion, SizesOfZeroLeaveTheCellsUnscaled) {
     manager.DesignCellSize.x = 0;
     manager.CellSize.y = 0;
     EXPECT_EQ(manager.GetPushCellScale(), Vec2(1, 1));
+}
+
+TEST_F(Promotion, EachSizeModeSizesThePanelAndItsCellsAndPullHidesIt) {
+    json offered = config(5);
+    offered["PanelSetting"] = {
+        {"PanelHeight", 180}, {"ItemWidth", 110}, {"ItemHeight", 110}, {"SpacingWidth", -20}};
+    offer(offered);
+    struct Case {
+        SizeMode mode;
+        float panelHeight;
+        float spacing;
+        float cellScale;
+    };
+    for (const Case& expected :
+         {Case{SizeMode::Auto, 55, 5.5f, 0.25f}, Case{SizeMode::Server, 180, -20, 0.5f}}) {
+        player.relaunch();
+        player.bootAt(8);
+        PushManager& manager = *PushManager::Instance();
+        manager.SizeMode = expected.mode;
+        manager.PanelHeight = 55;
+        manager.SetPanelData();
+        player.wait(3.1);
+
+        ASSERT_EQ(cells(), kApps);
+        const Node& panel = *engine().scene().find("PushPanel");
+        EXPECT_EQ(panel.size(), Vec2(kCanvasSize.x, expected.panelHeight));
+        EXPECT_FLOAT_EQ(panel.find("ContentList")->get<GridLayout>()->spacing().x,
+                        expected.spacing);
+        EXPECT_FLOAT_EQ(panel.find(kApp)->parent()->scale().x, expected.cellScale);
+        manager.Pull();
+        EXPECT_EQ(cells(), Names{});
+    }
+}
+
+TEST_F(Promotion, ASingleSceneManagerFillsItsOwnCanvasWithoutASceneChange) {
+    json offered = config(5);
+    offered["PushMode_random"] = true;
+    offer(offered);
+    launch();
+    PushManager& usual = *PushManager::Instance();
+    usual.Pull();
+
+    auto& single = usual.node().attach<PushManager>(loader(), *usual.node().get<ReportQueue>());
+    single.singleScene = true;
+    single.canvas = usual.canvas;
+    single.ppcTemplate = usual.ppcTemplate;
+    player.wait(0.1);
+    EXPECT_EQ(single.Push(), 5);
+    player.wait(0.1);
+    const Names shown = cells();
+    EXPECT_TRUE(std::ranges::is_permutation(shown, kApps));
+    EXPECT_NE(shown, kApps);
 }
 
 TEST_F(Promotion, CellsKeepToTheStripInBothScenesAndYieldToAToast) {

@@ -13,6 +13,8 @@ namespace vialmix {
 namespace {
 
 constexpr std::string_view kQuestionMarkList = "WhData";
+constexpr std::string_view localPath_Flip = "FlipData";
+constexpr std::string_view localPath_One = "OneData";
 
 void requireDrawable(const LevelData& level, int capacity) {
     if (std::ssize(level.ids) / capacity > kMaxTubes) {
@@ -52,11 +54,11 @@ void EditorFiles::SaveLvData(const EditedLevel& edited) const {
         logError(oneListText(items));
     }
     store_.write(edited.file, edited.level);
-    if (edited.flips) {
-        store_.writeList(fmt::format("FlipData/Level_{}", edited.file.number), *edited.flips);
-    }
-    if (edited.ones) {
-        store_.writeList(fmt::format("OneData/Level_{}", edited.file.number), *edited.ones);
+    for (const auto& [folder, numbers] :
+         {std::pair{localPath_Flip, edited.flips}, {localPath_One, edited.ones}}) {
+        if (numbers) {
+            store_.writeList(fmt::format("{}/Level_{}", folder, edited.file.number), *numbers);
+        }
     }
 }
 
