@@ -102,7 +102,9 @@ TEST(WaterGroups, SkipsHandLevelsOverToo) {
 
 TEST(WaterGroups, TheOwnTrackHasNoGuidesAndTheWholeHud) {
     Player player({kOwnTrack});
+    player.allowOffers();
     player.boot();
+    EXPECT_FALSE(player.isOpen("spinView"));
     expectPlaying(player, GameKind::Bottles, 1);
     EXPECT_TRUE(playsFile(23));
     EXPECT_FALSE(GuideCtr_Water::instance->guide_1->active());

@@ -37,9 +37,13 @@ std::optional<LocalTime> parseSpinTime(std::string_view text) {
                                         parts[2], parts[3], parts[4], parts[5]));
 }
 
+bool hasReachedUnlockLevel() {
+    return GameState::storedLevel() >= kUnlockLevel;
+}
+
 /// The bottle game's own level track has no first levels to keep it from.
 bool isUnlocked() {
-    return GameState::storedLevel() >= kUnlockLevel ||
+    return hasReachedUnlockLevel() ||
            (Game::currentIs(GameKind::Bottles) && ContrastTestCtr::V33IsWaterBtn());
 }
 
@@ -107,7 +111,7 @@ void SpinTimeCtr::onEnable() {
 void SpinTimeCtr::offerDailySpin() {
     if (!isUnlocked()) {
         spinBtn->setActive(false);
-    } else if (isFreeSpinDue() && CheckNewDay()) {
+    } else if (hasReachedUnlockLevel() && isFreeSpinDue() && CheckNewDay()) {
         GameSenceViewCtr::instance->OpenSpinView();
     }
 }
