@@ -1,5 +1,5 @@
 # The programs look for their assets in share/vialmix, beside themselves or one folder up. The build
-# links the committed assets into that folder and renders the pictures there.
+# links the committed assets into that folder and renders and packs the pictures there.
 set(ASSET_SOURCE ${PROJECT_SOURCE_DIR}/Assets)
 set(ASSET_FOLDER ${PROJECT_BINARY_DIR}/share/vialmix)
 
@@ -11,7 +11,7 @@ endforeach()
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 include(${CMAKE_CURRENT_LIST_DIR}/ArtTemplates.cmake)
 
-# Renders each of the drawings, given relative to `folder`, and adds it to `pictures`.
+# Renders and packs each of the drawings, given relative to `folder`, and adds it to `pictures`.
 function(render_drawings folder)
     foreach(drawing ${ARGN})
         cmake_path(REPLACE_EXTENSION drawing png OUTPUT_VARIABLE picture)
@@ -20,7 +20,13 @@ function(render_drawings folder)
             COMMAND ${RSVG_CONVERT} --output ${ASSET_FOLDER}/${picture} ${folder}/${drawing}
             DEPENDS ${folder}/${drawing}
             COMMENT "Rendering ${drawing}")
-        list(APPEND pictures ${ASSET_FOLDER}/${picture})
+        cmake_path(REPLACE_EXTENSION drawing pic OUTPUT_VARIABLE packed)
+        add_custom_command(
+            OUTPUT ${ASSET_FOLDER}/${packed}
+            COMMAND vialmix-pack ${ASSET_FOLDER}/${picture} ${ASSET_FOLDER}/${packed}
+            DEPENDS vialmix-pack ${ASSET_FOLDER}/${picture}
+            COMMENT "Packing ${picture}")
+        list(APPEND pictures ${ASSET_FOLDER}/${packed})
     endforeach()
     set(pictures ${pictures} PARENT_SCOPE)
 endfunction()

@@ -13,6 +13,7 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// The signature, then the length and the name of the first chunk, which holds the size.
 constexpr std::string_view kPngStart{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
+constexpr std::size_t kPngHeaderLength = kPngStart.size() + 2 * sizeof(Uint32);
 
 int bigEndianAt(std::string_view bytes, std::size_t offset) {
     Uint32 value = 0;
@@ -91,7 +92,7 @@ bool Bitmap::writePng(const std::string& path) const {
 }
 
 Bitmap Bitmap::halved() const {
-    Bitmap half({(size_.width + 1) / 2, (size_.height + 1) / 2});
+    Bitmap half(halvedSize(size_));
     for (int y = 0; y < half.size_.height; ++y) {
         const Pixel* upper = row(2 * y);
         const Pixel* lower = row(std::min(2 * y + 1, size_.height - 1));

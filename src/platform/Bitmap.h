@@ -24,9 +24,6 @@ struct Pixel {
 /// Pixels in rows from the top.
 class Bitmap {
 public:
-    /// Bytes at the start of a PNG file that `pngSize` needs.
-    static constexpr std::size_t kPngHeaderLength = 24;
-
     Bitmap() = default;
     /// Transparent.
     explicit Bitmap(PixelSize size);
@@ -44,6 +41,9 @@ public:
 
     /// Half as large each way, rounded up.
     Bitmap halved() const;
+    static PixelSize halvedSize(PixelSize size) {
+        return {(size.width + 1) / 2, (size.height + 1) / 2};
+    }
     /// With the outermost pixels repeated once on every side.
     Bitmap padded() const;
     void flipVertically();

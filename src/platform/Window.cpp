@@ -55,6 +55,15 @@ void startVideo(bool offscreen) {
     }
 }
 
+void waitForEvent(int milliseconds) {
+    // SDL imitates a wait by looking every millisecond where it has no display to wait on.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        SDL_Delay(static_cast<Uint32>(milliseconds));
+    } else {
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+    }
+}
+
 std::string keyName(SDL_Keycode key) {
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
         return kBackKey;
@@ -145,7 +154,7 @@ float Window::refreshRate() const {
 std::vector<InputEvent> Window::takeEvents(float waitSeconds) {
     const int milliseconds = static_cast<int>(std::ceil(waitSeconds * 1000));
     if (milliseconds > 0) {
-        SDL_WaitEventTimeout(nullptr, milliseconds);
+        waitForEvent(milliseconds);
     }
     std::vector<InputEvent> events;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {

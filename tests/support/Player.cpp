@@ -31,17 +31,6 @@ constexpr std::string_view kOfferDayKeys[] = {SpinTimeCtr::getSpinDayTime,
                                               FirstWinViewCtr::getWinDayTime};
 constexpr std::string_view kWheelShownKey = "first_open_spin";
 
-Board toBoard(const BoardSnapshot& snapshot) {
-    Board board;
-    for (const std::vector<int>& colours : snapshot.tubes) {
-        Tube& tube = board.tubes.emplace_back();
-        for (const int colour : colours) {
-            tube.push(colour);
-        }
-    }
-    return board;
-}
-
 void putOffOffers() {
     for (const std::string_view key : kOfferDayKeys) {
         secretStore().setInt(key, Date{9999, 1, 1}.dayNumber());
@@ -120,7 +109,7 @@ void Player::solveLevel() {
     if (const int lifted = board().lifted) {
         tube(lifted);
     }
-    const std::optional<std::vector<Move>> solution = solve(toBoard(board()));
+    const std::optional<std::vector<Move>> solution = solve(position());
     if (!solution) {
         giveUp("the board cannot be won");
     }
@@ -202,6 +191,17 @@ BoardSnapshot Player::board() const {
         giveUp("no game is being played");
     }
     return Game::current()->snapshot();
+}
+
+Board Player::position() const {
+    Board position;
+    for (const std::vector<int>& colours : board().tubes) {
+        Tube& tube = position.tubes.emplace_back();
+        for (const int colour : colours) {
+            tube.push(colour);
+        }
+    }
+    return position;
 }
 
 std::string Player::describeScreen() const {

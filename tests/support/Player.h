@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/Board.h"
 #include "support/TempFolder.h"
 #include "tools/driver/Driver.h"
 #include "ui/game/Game.h"
@@ -72,6 +73,8 @@ public:
     /// Whether a label in sight contains that text.
     bool hasText(std::string_view part) const;
     BoardSnapshot board() const;
+    /// The same, to ask the rules about.
+    Board position() const;
     /// The scene, the open screens, the buttons within reach and the texts.
     std::string describeScreen() const;
 

@@ -10,6 +10,7 @@
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/PostProcess.h"
 #include "engine/widgets/RectClip.h"
+#include "engine/widgets/Text.h"
 
 namespace vialmix {
 namespace {
@@ -19,6 +20,22 @@ constexpr Color kLetterbox = Color::hex(0x0B0A24);
 /// The map that stretches the unit square to `size` and moves it to `origin`.
 Transform stretching(Vec2 origin, Vec2 size) {
     return {{size.x, 0}, {0, size.y}, origin};
+}
+
+/// A label stays in its box, so the rows of a list need no shaping until they come near the view.
+bool isLabelOutOfSight(const Graphic& graphic, const Transform& toPixels, const Stencil& stencil) {
+    const Rect box = graphic.node().rect();
+    if (stencil.sides.empty() || box.width() <= 0 || box.height() <= 0) {
+        return false;
+    }
+    // The margin is for outlines, shadows and effects.
+    const Quad reach = makeQuad({box.min - box.height(), box.max + box.height()}, kWhite);
+    const auto cutsAll = [&](const HalfPlane& side) {
+        return std::ranges::all_of(reach, [&](const Vertex& corner) {
+            return side.depthOf(toPixels.apply(corner.position)) < 0;
+        });
+    };
+    return std::ranges::any_of(stencil.sides, cutsAll) && dynamic_cast<const Text*>(&graphic);
 }
 
 } // namespace
@@ -44,7 +61,7 @@ void Renderer::beginFrame() {
 
     worldToPixels_ =
         stretching(Vec2(size.width, size.height) / 2.0f, Vec2(viewport.pixelsPerUnit()));
-    textures_.beginFrame(viewport.pixelsPerUnit());
+    textures_.beginFrame();
     batch_.begin(size);
     stencilIsOpen_ = buildStencil(nullptr);
 }
@@ -63,6 +80,9 @@ void Renderer::drawItem(const DrawItem& item) {
     }
     Placement placement{worldToPixels_ * node.worldTransform(), item.alpha,
                         graphic.material().get()};
+    if (isLabelOutOfSight(graphic, placement.toPixels, stencil_)) {
+        return;
+    }
     if (placement.material && node.parent()) {
         placement.toPlace = (worldToPixels_ * node.parent()->worldTransform()).inverse();
     }

@@ -6,6 +6,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/PackedPicture.h"
 #include "platform/PerLaunch.h"
 #include "platform/Resources.h"
 
@@ -13,7 +14,7 @@ namespace vialmix {
 
 struct Sprite::Source {
     std::string name;
-    /// The file of a picture that has no name.
+    /// A picture that has no name, packed.
     std::string bytes;
     PixelSize size;
 };
@@ -24,13 +25,13 @@ namespace {
 constexpr int kLongestOutsideSide = 2048;
 
 std::string pathOf(std::string_view name) {
-    return assetFolder() + "/Art/" + std::string(name) + ".png";
+    return assetFolder() + "/Art/" + std::string(name) + ".pic";
 }
 
 std::optional<PixelSize> readSize(std::string_view name) {
-    std::string header(Bitmap::kPngHeaderLength, '\0');
+    std::string header(kPackedHeaderLength, '\0');
     std::ifstream(pathOf(name), std::ios::binary).read(header.data(), std::ssize(header));
-    return Bitmap::pngSize(header);
+    return packedPictureSize(header);
 }
 
 } // namespace
@@ -52,12 +53,14 @@ Sprite::Sprite(std::string_view name) {
     known->emplace(name, source_);
 }
 
-Sprite Sprite::fromPng(std::string bytes) {
+Sprite Sprite::fromPng(std::string_view bytes) {
     Sprite sprite;
     const auto size = Bitmap::pngSize(bytes);
-    if (size && size->width <= kLongestOutsideSide && size->height <= kLongestOutsideSide &&
-        Bitmap::fromPng(bytes)) {
-        sprite.source_ = std::make_shared<const Source>("", std::move(bytes), *size);
+    if (!size || size->width > kLongestOutsideSide || size->height > kLongestOutsideSide) {
+        return sprite;
+    }
+    if (std::optional<Bitmap> bitmap = Bitmap::fromPng(bytes)) {
+        sprite.source_ = std::make_shared<const Source>("", packPicture(std::move(*bitmap)), *size);
     }
     return sprite;
 }
@@ -75,14 +78,14 @@ Vec2 Sprite::size() const {
     return source_ ? Vec2(source_->size.width, source_->size.height) : Vec2(0, 0);
 }
 
-std::optional<Bitmap> Sprite::load() const {
+std::optional<Bitmap> Sprite::load(int level) const {
     if (!source_ || source_->size.empty()) {
         return std::nullopt;
     }
     if (source_->name.empty()) {
-        return Bitmap::fromPng(source_->bytes);
+        return unpackPicture(source_->bytes, level);
     }
-    auto bitmap = Bitmap::fromPng(readFile(pathOf(source_->name)).value_or(""));
+    auto bitmap = unpackPicture(readFile(pathOf(source_->name)).value_or(""), level);
     if (!bitmap) {
         reportFault("damaged picture: " + source_->name);
     }

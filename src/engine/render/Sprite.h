@@ -19,12 +19,12 @@ public:
 
     /// No picture.
     Sprite() = default;
-    /// The picture `Art/<name>.png`, such as "ui/coin". A missing one is reported as a fault, once
+    /// The picture `Art/<name>.pic`, such as "ui/coin". A missing one is reported as a fault, once
     /// a launch, and draws nothing. An empty name gives no picture.
     explicit Sprite(std::string_view name);
 
     /// A picture from outside the game. No picture when the bytes are no PNG or a huge one.
-    static Sprite fromPng(std::string bytes);
+    static Sprite fromPng(std::string_view bytes);
     /// Whether there is a picture of that name. Reports nothing.
     static bool exists(std::string_view name);
 
@@ -36,8 +36,8 @@ public:
     /// Canvas units, one to a pixel. Zero for no picture and for a missing one.
     Vec2 size() const;
 
-    /// Decodes the pixels anew.
-    std::optional<Bitmap> load() const;
+    /// Reads the pixels anew, halved `level` times, which is less than `kPictureLevels`.
+    std::optional<Bitmap> load(int level = 0) const;
     /// The same for all copies, for as long as one of them lives.
     const Source* identity() const { return source_.get(); }
 

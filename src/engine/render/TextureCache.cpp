@@ -25,8 +25,7 @@ constexpr float kLargestGlyph = 256;
 
 } // namespace
 
-void TextureCache::beginFrame(float pixelsPerUnit) {
-    pixelsPerUnit_ = pixelsPerUnit;
+void TextureCache::beginFrame() {
     if (bytesOfOneFrame_ == 0) {
         bytesOfOneFrame_ = atlas_.bytes();
     }
@@ -42,7 +41,7 @@ void TextureCache::beginFrame(float pixelsPerUnit) {
 int TextureCache::levelFor(const Sprite& sprite, float scale) {
     const float limit = Atlas::isLarge(sprite.size()) ? kMostShrinkingOfLarge : kMostShrinking;
     int level = 0;
-    for (; level < kLevels - 1 && scale * limit < 1; scale *= 2) {
+    for (; level < kPictureLevels - 1 && scale * limit < 1; scale *= 2) {
         ++level;
     }
     return level;
@@ -51,30 +50,19 @@ int TextureCache::levelFor(const Sprite& sprite, float scale) {
 Region TextureCache::find(const Sprite& sprite, float scale) {
     Picture& picture = pictures_[sprite.identity()];
     const int level = levelFor(sprite, scale);
-    if (level < picture.finestLevel) {
+    if (!picture.levels[level]) {
         picture.sprite = sprite;
-        // A picture that pops in starts tiny; it is decoded once, for the size it will grow to.
-        load(picture, std::min(level, levelFor(sprite, pixelsPerUnit_)));
+        picture.levels[level] = load(sprite, level);
     }
-    return picture.levels[level];
+    return *picture.levels[level];
 }
 
-void TextureCache::load(Picture& picture, int finestLevel) {
-    std::optional<Bitmap> bitmap = picture.sprite.load();
+Region TextureCache::load(const Sprite& sprite, int level) {
+    const std::optional<Bitmap> bitmap = sprite.load(level);
     if (!bitmap) {
-        picture.finestLevel = 0;
-        return;
+        return {};
     }
-    const bool large = Atlas::isLarge(picture.sprite.size());
-    for (int level = 0; level < picture.finestLevel; ++level) {
-        if (level > 0) {
-            bitmap = bitmap->halved();
-        }
-        if (level >= finestLevel) {
-            picture.levels[level] = large ? atlas_.addAlone(*bitmap) : atlas_.addShared(*bitmap);
-        }
-    }
-    picture.finestLevel = finestLevel;
+    return Atlas::isLarge(sprite.size()) ? atlas_.addAlone(*bitmap) : atlas_.addShared(*bitmap);
 }
 
 Region TextureCache::find(const Glyph& glyph, float pixelsPerEm) {

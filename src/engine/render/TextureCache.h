@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Glyph.h"
+#include "platform/PackedPicture.h"
 
 namespace vialmix {
 
@@ -15,7 +17,7 @@ namespace vialmix {
 class TextureCache {
 public:
     /// Regions of earlier frames may end here, when too much has piled up.
-    void beginFrame(float pixelsPerUnit);
+    void beginFrame();
 
     /// `scale` is screen pixels for each pixel of the picture.
     Region find(const Sprite& sprite, float scale);
@@ -23,14 +25,11 @@ public:
     Region white();
 
 private:
-    /// Level n is the picture halved n times.
-    static constexpr int kLevels = 4;
-
     struct Picture {
         /// Keeps the key alive.
         Sprite sprite;
-        int finestLevel = kLevels;
-        std::array<Region, kLevels> levels;
+        /// Each is read when it is first needed.
+        std::array<std::optional<Region>, kPictureLevels> levels;
     };
     struct GlyphKey {
         Glyph glyph;
@@ -43,13 +42,12 @@ private:
     };
 
     static int levelFor(const Sprite& sprite, float scale);
-    void load(Picture& picture, int finestLevel);
+    Region load(const Sprite& sprite, int level);
 
     Atlas atlas_;
     std::unordered_map<const Sprite::Source*, Picture> pictures_;
     std::unordered_map<GlyphKey, Region, GlyphKeyHash> glyphs_;
     Region white_;
-    float pixelsPerUnit_ = 1;
     /// What the first frame after the last clearing needed; 0 until that frame is over.
     std::size_t bytesOfOneFrame_ = 0;
 };

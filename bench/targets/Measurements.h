@@ -1,0 +1,17 @@
+#pragma once
+
+// Each prints its rows of the table.
+
+namespace vialmix {
+
+// Of the real program in its own loop, beside the baseline.
+void measureLaunch();
+void measurePlay();
+
+// Of the game under the driver.
+void measurePours();
+void measureLevelStarts();
+void measureScreens();
+void measureLongSession();
+
+} // namespace vialmix

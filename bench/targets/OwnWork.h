@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+
+namespace vialmix {
+
+/// Milliseconds of processor time that `work` takes on all threads, less the time inside the
+/// graphics driver's calls that compile, upload and draw.
+double ownWorkOf(const std::function<void()>& work);
+
+} // namespace vialmix

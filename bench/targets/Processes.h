@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+#include <sys/types.h>
+
+namespace vialmix {
+
+/// Runs `work` in a process of its own. The caller must never have shaped or drawn anything itself,
+/// so that the work meets caches as cold as those of a launch. Throws when the work does.
+nlohmann::json inFreshProcess(const std::function<nlohmann::json()>& work);
+
+/// A figure of the kernel's: "VmRSS" is the resident memory, "VmHWM" its peak.
+double megabytesOf(pid_t process, const std::string& figure);
+
+} // namespace vialmix
