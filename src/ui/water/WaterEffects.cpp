@@ -11,14 +11,14 @@ namespace vialmix {
 namespace {
 
 constexpr float kStreamScale = 1.6f;
-constexpr Vec2 kHeadSize{17, 30};
+constexpr Vec2 kHeadSize{21, 37};
 
 ParticleStyle splashStyle() {
     return {.sprites = {Sprite("pipes/drop")},
             .burst = 0,
             .rate = 36,
             .life = {0.25f, 0.4f},
-            .size = {7, 13},
+            .size = {9, 16},
             .speed = {180, 340},
             .direction = {55, 125},
             .gravity = 1500,
