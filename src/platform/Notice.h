@@ -16,6 +16,8 @@ struct Notice {
 
     Kind kind = Kind::Message;
     std::string subject;
+    /// The technical reason, in English, where one is known.
+    std::string detail{};
 
     bool operator==(const Notice&) const = default;
 };

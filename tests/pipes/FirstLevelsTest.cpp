@@ -123,6 +123,7 @@ TEST(FirstLevels, AnUnreadableLevelIsNamedAndCanBeSkipped) {
     player.solveLevel();
     player.tapWhenReady("nextBtn");
     player.waitUntil([&] { return player.hasText("Level_53"); }, "the notice");
+    EXPECT_TRUE(player.hasText("the file is missing"));
     EXPECT_EQ(player.board().tubes, Tubes{});
 
     player.relaunch();

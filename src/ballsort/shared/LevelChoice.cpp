@@ -25,7 +25,7 @@ bool CheckIsWh() {
 LevelData readLevelOrTell(const LevelFile& file) {
     LevelResult result = readLevelFile(file);
     if (!result.level) {
-        platform().notify({Notice::Kind::LevelUnreadable, file.path()});
+        platform().notify({Notice::Kind::LevelUnreadable, file.path(), result.error});
     }
     return std::move(result.level).value_or(LevelData());
 }

@@ -107,7 +107,7 @@ void DataManager::saveChanged() {
 bool DataManager::readLevel(const LevelFile& file, bool isBattle) {
     LevelResult result = readLevelFile(file);
     if (!result.level) {
-        platform().notify({Notice::Kind::LevelUnreadable, file.path()});
+        platform().notify({Notice::Kind::LevelUnreadable, file.path(), result.error});
         return false;
     }
     LevelData = std::move(result.level->Init(GameState::chosenLevel(), isBattle));

@@ -14,6 +14,9 @@ namespace {
 
 constexpr float kSecondsShown = 6;
 constexpr int kAboveOtherMessages = 100;
+constexpr Slot kDetail{{0, -210}, {1000, 130}};
+constexpr Slot kDetailText{{0, 0}, {920, 100}};
+constexpr float kDetailFont = 32;
 
 Phrase wordingOf(const Notice& notice) {
     switch (notice.kind) {
@@ -45,6 +48,10 @@ void NoticeBoard::build(Node& parent) {
     board.plate_ = &plate;
     board.text_ = &theme::lightLabel(plate, {}, {{60, 0}, {790, 240}}, theme::kCaptionFont);
     board.text_->setMarkup(false);
+
+    Node& detail = theme::plate(plate, "ui/toast", kDetail).node();
+    board.detail_ = &theme::lightLabel(detail, {}, kDetailText, kDetailFont);
+    board.detail_->setMarkup(false);
 }
 
 void NoticeBoard::onUpdate(float) {
@@ -60,7 +67,10 @@ void NoticeBoard::onUpdate(float) {
 
 Routine NoticeBoard::showAll() {
     for (; !waiting_.empty(); waiting_.pop_front()) {
-        bindText(*text_, wordingOf(waiting_.front()));
+        const Notice& notice = waiting_.front();
+        bindText(*text_, wordingOf(notice));
+        detail_->setText(notice.detail);
+        detail_->node().parent()->setActive(!notice.detail.empty());
         plate_->setActive(true);
         co_await realSeconds(kSecondsShown);
         plate_->setActive(false);

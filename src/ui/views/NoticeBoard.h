@@ -21,6 +21,7 @@ private:
 
     Node* plate_ = nullptr;
     Text* text_ = nullptr;
+    Text* detail_ = nullptr;
     std::deque<Notice> waiting_;
 };
 

@@ -179,7 +179,8 @@ TEST_F(DataManagerTest, ReadsTheFileOfTheModeAndKeepsItsLevelWhenOneIsMissing) {
     EXPECT_FALSE(data.ReadDailyChallengeLevel(64));
     EXPECT_EQ(data.LevelData.ids, normal);
     EXPECT_THAT(game->takeNotices(),
-                ElementsAre(Notice{Notice::Kind::LevelUnreadable, "C_Levels/C_Level_64"}));
+                ElementsAre(testing::FieldsAre(Notice::Kind::LevelUnreadable, "C_Levels/C_Level_64",
+                                               testing::HasSubstr("the file is missing"))));
 }
 
 TEST_F(DataManagerTest, TheLevelTimerCountsWholeSecondsWhileItRuns) {
