@@ -1,6 +1,7 @@
 #include "platform/Bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -50,10 +51,33 @@ Pixel average(Pixel p, Pixel q, Pixel r, Pixel s) {
             quarter(p.b + q.b + r.b + s.b), quarter(p.a + q.a + r.a + s.a)};
 }
 
+/// Most bitmaps last only until they are uploaded, and memory that is fresh from the system costs
+/// several times as much to touch as a picture does to unpack. These are the two largest buffers so
+/// far, the larger first: one for a picture and one for its padded copy.
+thread_local std::array<std::vector<Pixel>, 2> spares;
+
+void swapIfLarger(std::vector<Pixel>& candidate, std::vector<Pixel>& holder) {
+    if (candidate.capacity() > holder.capacity()) {
+        candidate.swap(holder);
+    }
+}
+
 } // namespace
 
-Bitmap::Bitmap(PixelSize size)
-    : size_(size), pixels_(static_cast<std::size_t>(size.width) * size.height) {}
+Bitmap::Bitmap(PixelSize size) : size_(size) {
+    for (std::vector<Pixel>& spare : spares) {
+        if (pixels_.capacity() == 0) {
+            pixels_.swap(spare);
+        }
+    }
+    pixels_.assign(static_cast<std::size_t>(size.width) * size.height, {});
+}
+
+Bitmap::~Bitmap() {
+    for (std::vector<Pixel>& spare : spares) {
+        swapIfLarger(pixels_, spare);
+    }
+}
 
 std::optional<PixelSize> Bitmap::pngSize(std::string_view bytes) {
     if (bytes.size() < kPngHeaderLength || !bytes.starts_with(kPngStart)) {

@@ -27,6 +27,12 @@ public:
     Bitmap() = default;
     /// Transparent.
     explicit Bitmap(PixelSize size);
+    Bitmap(const Bitmap&) = default;
+    Bitmap(Bitmap&&) = default;
+    Bitmap& operator=(const Bitmap&) = default;
+    Bitmap& operator=(Bitmap&&) = default;
+    /// Leaves its memory to the bitmaps that follow.
+    ~Bitmap();
 
     /// The size that a PNG file claims, without decoding it; none when it is no PNG file.
     static std::optional<PixelSize> pngSize(std::string_view bytes);

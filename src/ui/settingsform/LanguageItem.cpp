@@ -17,7 +17,12 @@ void LanguageItem::Init(LanguageEnum eLang) {
         std::ranges::find(PublicPara::LocalizedLangName, key, &PublicPara::LanguageName::key);
     Image->setSprite(SpriteAtlasManager::Instance()->Flags_SA.GetSprite(key));
     Text->setText(std::string(native->name));
-    Text->setLanguage(std::string(languageTag(languageFolder(eLang))));
+    // Each language costs a search of the installed fonts, and only these write their own names in
+    // characters whose form depends on it.
+    if (eLang == LanguageEnum::ChineseSimplified || eLang == LanguageEnum::ChineseTW ||
+        eLang == LanguageEnum::Japanese) {
+        Text->setLanguage(std::string(languageTag(languageFolder(eLang))));
+    }
     Selected->setActive(eLang == dataManager().SettingsData.CurrentLanguage);
 }
 
