@@ -7,6 +7,9 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.h"
+#include "platform/KeyObserver.h"
+
 namespace vialmix {
 
 using Json = nlohmann::json;
@@ -31,6 +34,9 @@ struct Preferences::Values {
 
     const Json& get(std::string_view key) const {
         static const Json kMissing;
+        if (const auto& observer = *keyObserver) {
+            observer(key);
+        }
         const auto entry = entries.find(key);
         return entry == entries.end() ? kMissing : entry->second;
     }
@@ -113,7 +119,7 @@ std::string Preferences::getJson(std::string_view key) const {
 }
 
 bool Preferences::putJson(std::string_view key, std::string_view json) {
-    Json value = Json::parse(json, nullptr, false);
+    Json value = parseJsonText(json);
     if (value.is_discarded()) {
         return false;
     }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Files.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/Notices.h"
 #include "platform/storage/DiskWriter.h"
@@ -23,7 +24,10 @@ bool SaveFiles::load(const std::string& name, const std::function<void(const Jso
         return false;
     }
     try {
-        const Json whole = Json::parse(*file.content);
+        const Json whole = parseJsonText(*file.content);
+        if (whole.is_discarded()) {
+            throw std::runtime_error("the file is not JSON");
+        }
         if (!whole.at(name).is_object()) {
             throw std::runtime_error("the record is not an object");
         }

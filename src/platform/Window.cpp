@@ -226,3 +226,10 @@ void Window::swap() {
 }
 
 } // namespace vialmix
+
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded: once unloaded, all that it holds would count as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif

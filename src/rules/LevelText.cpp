@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.h"
 #include "platform/Strings.h"
 #include "rules/LevelError.h"
 
@@ -51,7 +52,7 @@ std::vector<int> jsonIntegers(const nlohmann::json& list, std::string_view membe
 
 LevelData parseJson(std::string_view text) {
     using nlohmann::json;
-    const json object = json::parse(text, nullptr, false);
+    const json object = parseJsonText(text);
     if (!object.is_object()) {
         throw LevelError("bad JSON");
     }

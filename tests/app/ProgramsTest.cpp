@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
 #include "platform/Files.h"
+#include "support/Programs.h"
 #include "support/TempFolder.h"
 
 namespace vialmix {
@@ -26,11 +26,10 @@ protected:
     /// Runs one of the programs beside this one, from another folder and without a display.
     Outcome run(const std::string& command, const std::string& input = "") const {
         folder.write("in", input);
-        const auto programs = std::filesystem::canonical("/proc/self/exe").parent_path();
         const std::string line = fmt::format(
             "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-            "timeout 30 '{}'/{} --data data <in >out 2>err",
-            folder.path(), programs.string(), command);
+            "timeout 30 '{}'{} --data data <in >out 2>err",
+            folder.path(), programPath(""), command);
         const int status = std::system(line.c_str());
         return {WEXITSTATUS(status), *readFile(folder / "out"), *readFile(folder / "err")};
     }

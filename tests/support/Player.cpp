@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "rules/Solver.h"
+#include "support/Snapshots.h"
 #include "support/TestPlatform.h"
 #include "tools/driver/Survey.h"
 #include "ui/views/ScreenDirectory.h"
@@ -205,17 +206,7 @@ Board Player::position() const {
 }
 
 std::string Player::describeScreen() const {
-    const Screen screen = driver_.value().screen();
-    std::string text =
-        fmt::format("scene: {}\nopen: {}\nbuttons:", screen.scene, fmt::join(screen.open, " "));
-    for (const Screen::Control& button : screen.buttons) {
-        text += " " + button.name;
-    }
-    text += "\ntexts:";
-    for (const Screen::Label& label : screen.texts) {
-        text += " [" + label.text + "]";
-    }
-    return text;
+    return describe(driver_.value().screen());
 }
 
 void Player::giveUp(const std::string& reason) const {
