@@ -1,6 +1,5 @@
 #include "bottlewater/GameManager_Water.h"
 
-#include "ballsort/shared/BoosterPayment.h"
 #include "bottlewater/GuideCtr_Water.h"
 #include "bottlewater/play/WaterBoosters.h"
 #include "bottlewater/play/WaterPours.h"
@@ -12,6 +11,7 @@
 #include "core/state/ContrastTestCtr.h"
 #include "core/state/GameState.h"
 #include "platform/Preferences.h"
+#include "ui/game/BoosterPayment.h"
 #include "ui/game/GameEvents.h"
 #include "ui/game/LevelPrompts.h"
 #include "ui/views/GameSenceViewCtr.h"

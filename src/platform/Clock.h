@@ -8,7 +8,9 @@
 
 namespace vialmix {
 
-inline constexpr int kSecondsPerDay = 24 * 60 * 60;
+inline constexpr int kSecondsPerMinute = 60;
+inline constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
+inline constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
 
 /// A moment as the player's calendar and watch show it.
 struct LocalTime {

@@ -16,4 +16,10 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
 /// The whole text as a decimal integer; none when it is anything else or does not fit.
 std::optional<int> parseInt(std::string_view text);
 
+/// Without the blanks and line ends around it.
+std::string_view trimmed(std::string_view text);
+
+/// A countdown as the player reads it: 125 gives "2:05".
+std::string minutesAndSeconds(int seconds);
+
 } // namespace vialmix

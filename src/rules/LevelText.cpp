@@ -14,13 +14,7 @@
 namespace vialmix {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n";
 constexpr auto kNone = std::string_view::npos;
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(kBlanks);
-    return first == kNone ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
 
 std::vector<int> bracketedList(std::string_view piece) {
     const auto open = piece.find('[');

@@ -11,8 +11,6 @@
 
 namespace vialmix {
 
-using Tubes = std::vector<std::vector<int>>;
-
 inline GameManager& ballGame() {
     return *GameManager::instance;
 }

@@ -14,8 +14,6 @@ inline constexpr const char* kOwnTrack = "water_group=3";
 inline constexpr const char* kTakingTurns = "water_group=4";
 inline constexpr const char* kBottlesOnly = "water_group=5";
 
-using Tubes = std::vector<std::vector<int>>;
-
 inline GameManager_Water& bottleGame() {
     return *GameManager_Water::instance;
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "support/Player.h"
 #include "ui/game/GameEvents.h"
+#include "platform/Clock.h"
 
 namespace vialmix {
 namespace {

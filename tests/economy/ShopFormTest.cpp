@@ -122,7 +122,7 @@ TEST_F(ShopForm, TheBackgroundIsTheOneChosenLastInEitherShop) {
 
 TEST_F(ShopForm, FreeCoinsArePaidAtOnceAndAPurchaseCutsTheirCountShort) {
     openWith(400);
-    watchAdFor(player, "WatchAD", 7);
+    player.watchAdFor("WatchAD", 7);
     player.waitUntil([] { return coins() == 600; }, "the free coins");
     player.wait(0.3);
     EXPECT_EQ(form().CoinAmount->text(), "400");

@@ -21,12 +21,4 @@ inline bool showsPicture(std::string_view name) {
     return false;
 }
 
-/// Taps the button that asks for an ad, and closes the ad after `seconds`.
-inline void watchAdFor(Player& player, std::string_view button, double seconds) {
-    player.tap(button);
-    player.wait(seconds);
-    player.tap("AdClose");
-    player.wait(0.1);
-}
-
 } // namespace vialmix

@@ -124,10 +124,10 @@ TEST_P(SkinShopInScene, AnOwnedCellDressesTheBoardAndALockedOneDoesNothing) {
 TEST_P(SkinShopInScene, PaysForAFinishedAdOnly) {
     player.bootAt(kShopLevel);
     openShop(player);
-    watchAdFor(player, "WatchAd", 1);
+    player.watchAdFor("WatchAd", 1);
     player.wait(1);
     EXPECT_EQ(GameState::coin.GetValue(), 0);
-    watchAdFor(player, "WatchAd", 7);
+    player.watchAdFor("WatchAd", 7);
     player.wait(4);
     EXPECT_EQ(GameState::coin.GetValue(), 200);
 }

@@ -34,13 +34,6 @@ void claim(Player& player) {
     waitUntilClosed(player);
 }
 
-void watchAd(Player& player, double seconds) {
-    player.tap("WatchAd");
-    player.wait(seconds);
-    player.tap("AdClose");
-    player.wait(0.1);
-}
-
 class WinViewInScene : public testing::TestWithParam<const char*> {
 protected:
     WinViewInScene() { player.boot(); }
@@ -73,9 +66,9 @@ TEST_P(WinViewInScene, ThePlainClaimPaysOnceAndStartsTheNextLevel) {
 
 TEST_P(WinViewInScene, TheAdPaysTenfoldAndEndsThePlainClaim) {
     WinViewCtr& view = win(player);
-    watchAd(player, 1);
+    player.watchAdFor("WatchAd", 1);
     EXPECT_EQ(coins(), 0);
-    watchAd(player, 3.5);
+    player.watchAdFor("WatchAd", 3.5);
     view.Add20Coin();
     EXPECT_EQ(coins(), view.coinCount * 10);
     EXPECT_EQ(player.board().level, 2);
@@ -92,7 +85,7 @@ TEST_P(WinViewInScene, EveryThirdWinPaysWhatTheNeedleShows) {
     WinViewCtr& view = win(player, "winView_ct");
     const int before = coins();
 
-    watchAd(player, 1);
+    player.watchAdFor("WatchAd", 1);
     const Vec2 stopped = view.zz->position();
     player.wait(0.1);
     EXPECT_EQ(view.zz->position(), stopped);
@@ -100,7 +93,7 @@ TEST_P(WinViewInScene, EveryThirdWinPaysWhatTheNeedleShows) {
     EXPECT_NE(view.zz->position(), stopped);
 
     player.waitUntil([&view] { return std::abs(view.zz->position().x) < 30; }, "the middle zone");
-    watchAd(player, 3.5);
+    player.watchAdFor("WatchAd", 3.5);
     EXPECT_EQ(view.coinTxt->text(), "+" + std::to_string(view.coinCount * 15));
     EXPECT_EQ(coins() - before, view.coinCount * 15);
     waitUntilClosed(player);

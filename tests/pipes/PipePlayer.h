@@ -10,9 +10,6 @@
 
 namespace vialmix {
 
-/// Each pipe's colours, bottom first.
-using Tubes = std::vector<std::vector<int>>;
-
 /// A player of the pipe game whom no first-time view interrupts.
 class PipePlayer : public Player {
 public:

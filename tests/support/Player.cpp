@@ -131,6 +131,13 @@ void Player::watchAd(bool toTheEnd) {
     wait(0.6);
 }
 
+void Player::watchAdFor(std::string_view button, double seconds) {
+    tap(button);
+    wait(seconds);
+    tap("AdClose");
+    wait(0.1);
+}
+
 void Player::declineOffers() {
     for (const auto& [view, button] :
          {std::pair{"firstWinView", "noBtn"}, {"spinView", "CloseBtn"}}) {

@@ -13,6 +13,9 @@
 
 namespace vialmix {
 
+/// Each container's colours, bottom first.
+using Tubes = std::vector<std::vector<int>>;
+
 /// The setting with which a new player starts in the ball scene.
 inline constexpr const char* kBallVersion = "version=1.7";
 
@@ -53,6 +56,8 @@ public:
     void solveLevel();
     /// Sits through the ad, or leaves it early, and waits for what follows.
     void watchAd(bool toTheEnd = true);
+    /// Taps the button that asks for an ad, and closes the ad after `seconds`.
+    void watchAdFor(std::string_view button, double seconds);
     /// Closes the daily gift and the lucky wheel, if they are open, without taking anything.
     void declineOffers();
     void back() { driver().key("back"); }

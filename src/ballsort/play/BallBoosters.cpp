@@ -4,10 +4,10 @@
 #include "ballsort/board/BallBoard.h"
 #include "ballsort/play/BallFlights.h"
 #include "ballsort/play/BallTaps.h"
-#include "ballsort/shared/BoosterPayment.h"
 #include "core/services/ads/ADManager.h"
 #include "core/services/analytics/FlurryEvents.h"
 #include "core/state/GameState.h"
+#include "ui/game/BoosterPayment.h"
 #include "ui/game/GameEvents.h"
 #include "ui/views/AllViewTool.h"
 #include "ui/views/GameDiedCtr.h"
@@ -81,9 +81,7 @@ void BallBoosters::InvokePass() {
 }
 
 void BallBoosters::InvokePass_ClosePassView() {
-    if (Node* passView = GameSenceViewCtr::instance->passView) {
-        passView->setActive(false);
-    }
+    setActiveIfPresent(GameSenceViewCtr::instance->passView, false);
 }
 
 } // namespace vialmix

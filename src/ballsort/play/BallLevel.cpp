@@ -2,6 +2,7 @@
 
 #include "core/state/ContrastTestCtr.h"
 #include "core/state/GameState.h"
+#include "core/state/LevelFiles.h"
 #include "rules/RowSplit.h"
 
 namespace vialmix {
@@ -16,7 +17,7 @@ void BallLevel::LoadData(PlayMode mode, bool isRestart) {
     isWh = mode != PlayMode::Battle && CheckIsWh();
     bottleType = mode == PlayMode::Normal && !isWh ? BottleType::lvWithTip : BottleType::none;
 
-    LevelData level = readLevelOrTell(chooseFile(mode, isRestart));
+    LevelData level = readLevelOrTell(chooseFile(mode, isRestart)).value_or(LevelData());
     level.recolourFor(current);
     data = level.bottleCells();
     bonusTime = level.bonusTime;

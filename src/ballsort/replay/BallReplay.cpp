@@ -2,10 +2,9 @@
 
 #include "ballsort/GameManager.h"
 #include "ballsort/replay/TipActCtr.h"
-#include "core/services/ads/ADManager.h"
-#include "core/state/GameState.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Button.h"
+#include "ui/game/BoosterPayment.h"
 #include "ui/game/PaidAnswers.h"
 #include "ui/views/AllViewTool.h"
 #include "ui/views/GameSenceViewCtr.h"
@@ -34,13 +33,8 @@ bool BallReplay::IsAlreadyTip() {
 void BallReplay::AdToTip() {
     if (!game_.level.offersReplay()) {
         GameSenceViewCtr::instance->LockBtn(kNoHint);
-    } else if (IsAlreadyTip()) {
+    } else if (IsAlreadyTip() || payForAnswer()) {
         StartTipAct();
-    } else if (GameState::tipHint.GetValue() > 0) {
-        GameState::tipHint.ChangeValue(-1);
-        StartTipAct();
-    } else {
-        requestRewardedAd(AdType::GameViewTip);
     }
 }
 
@@ -103,9 +97,7 @@ void BallReplay::PassTipAct() {
     }
     halt();
     game_.hud.mask->setActive(true);
-    if (Node* toast = GameSenceViewCtr::instance->tipPassToast) {
-        toast->setActive(true);
-    }
+    setActiveIfPresent(GameSenceViewCtr::instance->tipPassToast, true);
     invoke("InvokePassTip", kHandBackDelay, &BallReplay::InvokePassTip);
 }
 

@@ -5,8 +5,6 @@
 #include "core/state/ContrastTestCtr.h"
 #include "core/state/GameState.h"
 #include "core/state/GameWhData.h"
-#include "core/state/LevelFiles.h"
-#include "platform/Platform.h"
 #include "platform/Random.h"
 
 namespace vialmix {
@@ -20,14 +18,6 @@ bool CheckIsWh() {
     const bool secondList = tests._contrastTestType_wh2 == ContrastTestType_Wh2::contrast;
     const std::vector<int>& levels = secondList ? lists.whData_ct : lists.whData;
     return std::ranges::find(levels, GameState::chosenLevel()) != levels.end();
-}
-
-LevelData readLevelOrTell(const LevelFile& file) {
-    LevelResult result = readLevelFile(file);
-    if (!result.level) {
-        platform().notify({Notice::Kind::LevelUnreadable, file.path(), result.error});
-    }
-    return std::move(result.level).value_or(LevelData());
 }
 
 int StandInLevel::numberFor(int level, bool isRestart) {

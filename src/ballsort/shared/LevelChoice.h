@@ -1,14 +1,9 @@
 #pragma once
 
-#include "rules/LevelFolder.h"
-
 namespace vialmix {
 
 /// Whether the current level is on the list of question-mark levels.
 bool CheckIsWh();
-
-/// The player's level as stored, or an empty level once the player has been told what is wrong.
-LevelData readLevelOrTell(const LevelFile& file);
 
 /// Past the last numbered level, a random earlier one stands in.
 class StandInLevel {

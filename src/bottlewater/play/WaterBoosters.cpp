@@ -1,12 +1,12 @@
 #include "bottlewater/play/WaterBoosters.h"
 
-#include "ballsort/shared/BoosterPayment.h"
 #include "bottlewater/GameManager_Water.h"
 #include "bottlewater/play/WaterPours.h"
 #include "bottlewater/play/WaterReferee.h"
 #include "bottlewater/play/WaterTaps.h"
 #include "core/services/ads/ADManager.h"
 #include "core/services/analytics/FlurryEvents.h"
+#include "ui/game/BoosterPayment.h"
 #include "ui/views/AllViewTool.h"
 #include "ui/views/GameSenceViewCtr.h"
 

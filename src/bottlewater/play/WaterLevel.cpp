@@ -5,6 +5,7 @@
 #include "core/state/ContrastTestCtr.h"
 #include "core/state/GameState.h"
 #include "core/state/GameWhData.h"
+#include "core/state/LevelFiles.h"
 
 namespace vialmix {
 namespace {
@@ -55,7 +56,8 @@ void WaterLevel::LoadData(bool isRestart) {
     isWh = CheckIsWh();
     const int wanted =
         hasOwnTrack() ? std::min(number(), GameState::maxLevel) + kOwnTrackLead : number();
-    data = readLevelOrTell({kNormalLevels, standIn_.numberFor(wanted, isRestart)}).bottleCells();
+    const LevelFile file{kNormalLevels, standIn_.numberFor(wanted, isRestart)};
+    data = readLevelOrTell(file).value_or(LevelData()).bottleCells();
 }
 
 } // namespace vialmix

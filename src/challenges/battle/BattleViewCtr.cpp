@@ -4,6 +4,7 @@
 
 #include "challenges/battle/BattleCtr.h"
 #include "core/skins/SkinCtr.h"
+#include "core/state/OnceFlag.h"
 #include "economy/stamina/TiLiCtr.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -69,10 +70,9 @@ void BattleViewCtr::CloseView(Node* view) {
 }
 
 void BattleViewCtr::SetPlayerName_First() {
-    if (plainStore().getInt(kFirstNameKey) == 1) {
+    if (!takeOnceFlag(kFirstNameKey)) {
         return;
     }
-    plainStore().setInt(kFirstNameKey, 1);
     plainStore().setText(PlayerData_Battle::nameKey, playerNameTxt->text());
     BattleCtr::instance->selfData->SetDataSelf();
 }

@@ -105,12 +105,11 @@ void DataManager::saveChanged() {
 }
 
 bool DataManager::readLevel(const LevelFile& file, bool isBattle) {
-    LevelResult result = readLevelFile(file);
-    if (!result.level) {
-        platform().notify({Notice::Kind::LevelUnreadable, file.path(), result.error});
+    auto level = readLevelOrTell(file);
+    if (!level) {
         return false;
     }
-    LevelData = std::move(result.level->Init(GameState::chosenLevel(), isBattle));
+    LevelData = std::move(level->Init(GameState::chosenLevel(), isBattle));
     return true;
 }
 

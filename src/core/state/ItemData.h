@@ -17,8 +17,6 @@ struct PipeSkinData : ItemData {
     std::string pipeSprite;
     /// Clips the water to the pipe's inside; its height sets the height of a unit.
     std::string maskSprite;
-    /// The pipe with water in it, for lists and rewards.
-    std::string previewSprite;
     /// The pivot of a pouring pipe: 0 is its left edge, 1 its right.
     float pourPivotX = 0;
 };

@@ -1,6 +1,7 @@
 #include "core/state/LevelFiles.h"
 
 #include "platform/Log.h"
+#include "platform/Platform.h"
 #include "platform/Resources.h"
 #include "rules/LevelError.h"
 #include "rules/LevelStore.h"
@@ -22,6 +23,14 @@ LevelResult readLevelFile(const LevelFile& file) {
         logError(error.what());
         return {.error = error.what()};
     }
+}
+
+std::optional<LevelData> readLevelOrTell(const LevelFile& file) {
+    LevelResult result = readLevelFile(file);
+    if (!result.level) {
+        platform().notify({Notice::Kind::LevelUnreadable, file.path(), result.error});
+    }
+    return std::move(result.level);
 }
 
 std::vector<int> readNumberList(std::string_view path) {

@@ -8,8 +8,6 @@
 namespace vialmix {
 
 struct DailyChallengeData;
-struct DailyChallengeSave;
-struct NormalSave;
 struct SettingsData;
 struct ShopData;
 class UserData;

@@ -15,8 +15,7 @@ namespace {
 
 PipeSkinData makePipeSkin(ItemData item) {
     return {item, fmt::format("pipes/img_tube_{}", item.id),
-            fmt::format("pipes/img_mask_{}", item.id), fmt::format("pipes/preview_{}", item.id),
-            PublicPara::PipePivotXArr.at(item.id)};
+            fmt::format("pipes/img_mask_{}", item.id), PublicPara::PipePivotXArr.at(item.id)};
 }
 
 BackgroundData makeBackground(ItemData item) {

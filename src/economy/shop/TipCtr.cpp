@@ -20,12 +20,6 @@ std::string_view keyOf(SkinKind kind) {
     return kKeys.at(static_cast<std::size_t>(kind));
 }
 
-void show(Node* badge, bool shown) {
-    if (badge) {
-        badge->setActive(shown);
-    }
-}
-
 } // namespace
 
 void TipCtr::onEnable() {
@@ -44,7 +38,7 @@ void TipCtr::flag(SkinKind kind) {
 
 void TipCtr::markSeen(SkinKind kind) {
     if (plainStore().getInt(keyOf(kind)) == kShown) {
-        show(badgeOf(kind), false);
+        setActiveIfPresent(badgeOf(kind), false);
         plainStore().setInt(keyOf(kind), kSeen);
         CheckTips();
     }
@@ -58,7 +52,7 @@ void TipCtr::CheckTips() {
         check(SkinKind::Overlay);
     }
     const bool hasNewBackground = check(SkinKind::Background);
-    show(shop, hasNewTube || hasNewBackground);
+    setActiveIfPresent(shop, hasNewTube || hasNewBackground);
 }
 
 bool TipCtr::check(SkinKind kind) {
@@ -67,7 +61,7 @@ bool TipCtr::check(SkinKind kind) {
         state = kShown;
         plainStore().setInt(keyOf(kind), state);
     }
-    show(badgeOf(kind), state == kShown);
+    setActiveIfPresent(badgeOf(kind), state == kShown);
     return state == kShown;
 }
 

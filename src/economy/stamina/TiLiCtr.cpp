@@ -6,6 +6,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
+#include "platform/Strings.h"
 
 namespace vialmix {
 
@@ -76,7 +77,7 @@ void TiLiCtr::restartPeriod() {
 void TiLiCtr::showCountdown(int elapsed) {
     const int left = timePerSp - elapsed;
     for (Text* label : {waitRecoverTimeText, waitRecoverTimeText2}) {
-        label->setText(fmt::format("{}:{:02}", left / 60, left % 60));
+        label->setText(minutesAndSeconds(left));
     }
 }
 

@@ -19,7 +19,6 @@ namespace vialmix {
 namespace {
 
 constexpr int kUnlockLevel = 5;
-constexpr int kSecondsPerHour = 60 * 60;
 constexpr int kFreeSpinInterval = 2 * kSecondsPerHour;
 constexpr LocalTime kNeverSpun{{2022, 6, 6}};
 /// Leaves room to count on from an absurd stored value.
@@ -125,7 +124,8 @@ void SpinTimeCtr::SetTimeText() {
     freeMark->setActive(left <= 0);
     if (left > 0) {
         txt->setText(fmt::format("{:02}:{:02}:{:02}", left % kSecondsPerDay / kSecondsPerHour,
-                                 left / 60 % 60, left % 60));
+                                 left % kSecondsPerHour / kSecondsPerMinute,
+                                 left % kSecondsPerMinute));
     }
 }
 

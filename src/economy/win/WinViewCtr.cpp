@@ -45,9 +45,7 @@ void WinViewCtr::onEnable() {
     nextBtn->setActive(false);
     invoke("InvokeShowBtn", kNextButtonDelay, &WinViewCtr::InvokeShowBtn);
     *isBonusLv = false;
-    if (coinbg) {
-        coinbg->setActive(false);
-    }
+    setActiveIfPresent(coinbg, false);
     drawCoins();
     listenForAd();
     if (hasMeter()) {
@@ -127,9 +125,7 @@ void WinViewCtr::pay(int coins) {
     Game::current()->startLevel();
 
     showNumber(cointxt, "+", coins);
-    if (coinbg) {
-        coinbg->setActive(true);
-    }
+    setActiveIfPresent(coinbg, true);
     WinViewTipCtr::instance->Set();
     showCoinGain(*GameSenceViewCtr::instance->coinFlyObj);
 }

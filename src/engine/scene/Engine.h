@@ -57,14 +57,11 @@ public:
     /// While `cover` lives and is not replaced by none, game time stands still whatever the time
     /// scale, and no other behaviour sees a key. For what stands in front of the whole game.
     void suspendFor(const Behaviour* cover) { cover_ = cover; }
-    bool isSuspended() const { return static_cast<bool>(cover_); }
 
     // Keys and the application's state.
 
     /// Call while input is delivered; the key reads as down for the rest of the frame.
     void pressKey(std::string key) { keys_.push_back(std::move(key)); }
-    /// Hides this frame's press from later readers.
-    void consumeKey(std::string_view key) { std::erase(keys_, key); }
     bool keyDown(std::string_view key, const Behaviour* reader = nullptr) const;
     Signal<bool> focusChanged;
     /// Raised once before the application ends, while the scene still stands.

@@ -107,10 +107,6 @@ void Node::moveToFront() {
     setSiblingIndex(parent_->childCount() - 1);
 }
 
-void Node::moveToBack() {
-    setSiblingIndex(0);
-}
-
 Node* Node::find(std::string_view name) const {
     return findBelow(*this, [name](const Node& node) { return node.name_ == name; });
 }
@@ -180,6 +176,12 @@ void Node::childrenChanged() {
     }
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         behaviours_[i]->onChildrenChanged();
+    }
+}
+
+void setActiveIfPresent(Node* node, bool active) {
+    if (node) {
+        node->setActive(active);
     }
 }
 

@@ -59,7 +59,6 @@ public:
     int siblingIndex() const;
     void setSiblingIndex(int index);
     void moveToFront();
-    void moveToBack();
     /// The first descendant with that name or tag, hidden ones included.
     Node* find(std::string_view name) const;
     Node* findByTag(std::string_view tag) const;
@@ -129,8 +128,6 @@ public:
     Vec2 pivot() const { return pivot_; }
     /// The pivot keeps its place; the rectangle shifts around it.
     Node& setPivot(Vec2 pivot);
-    Vec2 anchorMin() const { return anchorMin_; }
-    Vec2 anchorMax() const { return anchorMax_; }
     Node& setAnchors(Vec2 min, Vec2 max);
     Node& setAnchor(Vec2 anchor) { return setAnchors(anchor, anchor); }
     /// Covers the parent, less `margin` on every side.
@@ -199,5 +196,8 @@ private:
     bool shown_;
     bool doomed_ = false;
 };
+
+/// For a part that only some scenes have.
+void setActiveIfPresent(Node* node, bool active);
 
 } // namespace vialmix

@@ -38,11 +38,6 @@ public:
         }
     }
 
-    bool hasListeners() {
-        dropEnded();
-        return !listeners_.empty();
-    }
-
 private:
     using Listener = Callback<Args...>;
 

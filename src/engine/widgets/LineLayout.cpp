@@ -9,18 +9,8 @@ LineLayout& LineLayout::setSpacing(float spacing) {
     return *this;
 }
 
-LineLayout& LineLayout::setPacked(bool packed) {
-    change(packed_, packed);
-    return *this;
-}
-
 LineLayout& LineLayout::setAlignment(Vec2 anchor) {
     change(alignment_, anchor);
-    return *this;
-}
-
-LineLayout& LineLayout::setFitContent(bool fit) {
-    change(fitContent_, fit);
     return *this;
 }
 
@@ -33,9 +23,6 @@ void LineLayout::place(std::span<Node* const> children) {
     float total = spacing_ * std::max(count - 1, 0.0f);
     for (const Node* child : children) {
         total += lengthOf(*child);
-    }
-    if (fitContent_ && packed_) {
-        setExtent(axis_, total);
     }
 
     const Rect area = node().rect();

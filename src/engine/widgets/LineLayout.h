@@ -10,13 +10,8 @@ public:
     float spacing() const { return spacing_; }
     /// May be negative.
     LineLayout& setSpacing(float spacing);
-    /// Packed children keep their own lengths and stand `spacing` apart. Otherwise they share the
-    /// node evenly, at a pitch of (length + spacing) / count.
-    LineLayout& setPacked(bool packed);
     /// Where the children gather when they do not fill the node, such as `Anchor::Bottom`.
     LineLayout& setAlignment(Vec2 anchor);
-    /// The node takes the length of its packed children.
-    LineLayout& setFitContent(bool fit);
 
 protected:
     LineLayout(int axis, float spacing, bool packed, Vec2 alignment)
@@ -27,18 +22,19 @@ private:
 
     int axis_;
     float spacing_;
+    /// Packed children keep their own lengths and stand `spacing` apart. Otherwise they share the
+    /// node evenly, at a pitch of (length + spacing) / count.
     bool packed_;
     Vec2 alignment_;
-    bool fitContent_ = false;
 };
 
-/// Unless told otherwise, shares its width evenly.
+/// Shares its width evenly.
 class RowLayout : public LineLayout {
 public:
     explicit RowLayout(float spacing = 0) : LineLayout(0, spacing, false, Anchor::Centre) {}
 };
 
-/// Unless told otherwise, packs its children from the top.
+/// Packs its children, from the top unless told otherwise.
 class ColumnLayout : public LineLayout {
 public:
     explicit ColumnLayout(float spacing = 0) : LineLayout(1, spacing, true, Anchor::Top) {}

@@ -45,12 +45,6 @@ float Text::preferredWidth() const {
     return layOutText(request())->size.x * fontSize_;
 }
 
-float Text::preferredHeight() const {
-    const auto layout =
-        wrap_ ? wrapToWidth(request(), fontSize_, limits().x).layout : layOutText(request());
-    return layout->size.y * fontSize_;
-}
-
 Rect Text::shownBounds() const {
     const Rect rect = node().rect();
     const Vec2 size = fitted().layout->size * shownFontSize();

@@ -44,8 +44,6 @@ public:
 
     /// The width that the text needs at its full font size without wrapping.
     float preferredWidth() const;
-    /// The height that it needs at its full font size in the rectangle's width.
-    float preferredHeight() const;
     /// The font size after shrinking.
     float shownFontSize() const { return fitted().fontSize; }
     /// The box around the lines as they are shown, in the node's own space.

@@ -12,14 +12,6 @@ Tween fadeTo(Handle<CanvasGroup> group, float alpha, float seconds) {
     return tweenProperty(group, &CanvasGroup::alpha, &CanvasGroup::setAlpha, alpha, seconds);
 }
 
-Tween colorTo(Handle<Graphic> graphic, Color color, float seconds) {
-    return makeTween(graphic, seconds, [=]() -> TweenStep {
-        return [=, from = graphic->color()](float t) {
-            graphic->setColor(t == 1 ? color : mix(from, color, t));
-        };
-    });
-}
-
 Tween fillTo(Handle<Image> image, float amount, float seconds) {
     return tweenProperty(image, &Image::fillAmount, &Image::setFillAmount, amount, seconds);
 }

@@ -9,7 +9,6 @@ namespace vialmix {
 /// Changes the alpha alone.
 Tween fadeTo(Handle<Graphic> graphic, float alpha, float seconds);
 Tween fadeTo(Handle<CanvasGroup> group, float alpha, float seconds);
-Tween colorTo(Handle<Graphic> graphic, Color color, float seconds);
 Tween fillTo(Handle<Image> image, float amount, float seconds);
 
 } // namespace vialmix

@@ -18,6 +18,7 @@
 #include "pipes/play/AnswerPlayback.h"
 #include "pipes/play/LevelOutcome.h"
 #include "pipes/play/PipeGuide.h"
+#include "platform/Strings.h"
 #include "ui/forms/UIManager.h"
 #include "ui/views/AllViewTool.h"
 
@@ -29,7 +30,6 @@ constexpr int kSecondsPerPipe = 10;
 /// The two pipes that start empty earn no time.
 constexpr int kSecondsTakenOff = 20;
 constexpr int kWarningSeconds = 5;
-constexpr int kSecondsPerMinute = 60;
 /// A red that stays readable on the dark pill.
 constexpr Color kWarningRed = Color::hex(0xFF6B6B);
 
@@ -155,7 +155,7 @@ void DailyLimits::UpdateDateText() const {
 }
 
 std::string DailyLimits::IntToTimeString(int seconds) {
-    return fmt::format("{}:{:02}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
+    return minutesAndSeconds(seconds);
 }
 
 } // namespace vialmix

@@ -15,6 +15,7 @@
 #include "pipes/play/NoMoveSignal.h"
 #include "ui/forms/PopMsgHandler.h"
 #include "ui/forms/UIManager.h"
+#include "ui/game/BoosterPayment.h"
 #include "ui/views/GameSenceViewCtr.h"
 
 namespace vialmix {
@@ -101,13 +102,8 @@ void PipeBoosters::OnShowAnswerButtonDown() {
     AnswerPlayback& playback = *game_.playback;
     if (!playback.hasAnswer()) {
         GameSenceViewCtr::instance->LockBtn(kNoHint);
-    } else if (playback.IsAlreadyTip()) {
+    } else if (playback.IsAlreadyTip() || payForAnswer()) {
         playback.OnShowAnswerRwdADEnd();
-    } else if (GameState::tipHint.GetValue() > 0) {
-        GameState::tipHint.ChangeValue(-1);
-        playback.OnShowAnswerRwdADEnd();
-    } else {
-        requestRewardedAd(AdType::GameViewTip);
     }
 }
 

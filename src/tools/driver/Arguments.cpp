@@ -1,6 +1,5 @@
 #include "tools/driver/Arguments.h"
 
-#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -14,11 +13,6 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
 constexpr double kFarthestPixel = 1e6;
-
-std::string_view trimmed(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
 
 } // namespace
 

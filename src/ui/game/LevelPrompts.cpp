@@ -37,9 +37,7 @@ bool takeBattleUnlock() {
     }
     const GameSenceViewCtr& views = *GameSenceViewCtr::instance;
     for (Node* part : {views.battleUnlockView, views.battleBtnObj}) {
-        if (part) {
-            part->setActive(true);
-        }
+        setActiveIfPresent(part, true);
     }
     return true;
 }

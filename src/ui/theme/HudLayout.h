@@ -23,13 +23,6 @@ inline constexpr Slot kFeatureRow{{0, -240}, {1016, 132}, Anchor::Top};
 /// The places in the feature row, from the left.
 enum class Feature { Mode, Shop, Wheel, Daily, Rank, Battle };
 
-/// For a feature button that is not laid out by a row.
-constexpr Slot featureSlot(Feature feature) {
-    constexpr float kPitch = 177.6f;
-    const float x = kSettings.position.x + kPitch * static_cast<float>(feature);
-    return {{x, kFeatureRow.position.y}, kIconButtonSize, Anchor::Top};
-}
-
 /// Free of board and buttons: the promotion panel, the race bar or a tutorial's caption.
 inline constexpr Slot kStrip{{0, -380}, {1016, 128}, Anchor::Top};
 
@@ -44,7 +37,5 @@ inline constexpr Slot kHint{{232, kToolRowY}, kToolSize, Anchor::Bottom};
 inline constexpr Slot kSkip{{440, kToolRowY}, kSideToolSize, Anchor::Bottom};
 /// Mirrors the skip button: auto-move, or the developer's buttons.
 inline constexpr Slot kSpareTool{{-440, kToolRowY}, kSideToolSize, Anchor::Bottom};
-/// The whole bar, for what replaces the tools while a solution plays.
-inline constexpr Slot kToolBar{{0, kToolRowY}, {1016, 160}, Anchor::Bottom};
 
 } // namespace vialmix::hud

@@ -42,10 +42,6 @@ Image& card(Node& parent, std::string name, const Slot& slot) {
     return face;
 }
 
-void setSelected(Image& card, bool selected) {
-    setPlate(card, selected ? "ui/card_selected" : "ui/card");
-}
-
 Toast toast(Node& parent, std::string name, const Phrase& message, const Slot& slot) {
     Node& root = plate(parent, "ui/toast", slot).node().setName(std::move(name));
     Text& text = lightLabel(root, message, {});

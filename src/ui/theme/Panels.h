@@ -40,9 +40,6 @@ Dialog dialog(Node& view, const Phrase& heading, Vec2 size, std::string closeNam
 /// A sunken area of a panel, for a cell or a group of parts.
 Image& card(Node& parent, std::string name, const Slot& slot);
 
-/// Gives a card the golden rim of the chosen one, or takes it away.
-void setSelected(Image& card, bool selected);
-
 /// A dark plate with a message, readable over anything. It takes no taps.
 struct Toast {
     Node* root = nullptr;

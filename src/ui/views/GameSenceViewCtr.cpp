@@ -23,19 +23,13 @@ constexpr int kBallSkinTurns = 9999;
 /// Only the first ball skin has frames for the idle act.
 constexpr int kBallSkinsWithAct = 1;
 
-void setShown(Node* node, bool shown) {
-    if (node) {
-        node->setActive(shown);
-    }
-}
-
 } // namespace
 
 void GameSenceViewCtr::onEnable() {
     instance = this;
     showTestButtons(false);
-    setShown(openTest, GameWhData::instance->isTest);
-    setShown(closeTest, GameWhData::instance->isTest);
+    setActiveIfPresent(openTest, GameWhData::instance->isTest);
+    setActiveIfPresent(closeTest, GameWhData::instance->isTest);
     if (!isLS) {
         showUnlockedButtons();
     }
@@ -59,10 +53,10 @@ void GameSenceViewCtr::showUnlockedButtons() {
     const int level = GameState::chosenLevel();
     if ((ContrastTestCtr::V37IsBattle() && level >= 20) ||
         (ContrastTestCtr::V40IsPK() && level >= 4)) {
-        setShown(battleBtnObj, true);
+        setActiveIfPresent(battleBtnObj, true);
     }
     if (ContrastTestCtr::V35IsRank() && level >= 5) {
-        setShown(rankBtnObj, true);
+        setActiveIfPresent(rankBtnObj, true);
     }
 }
 
@@ -120,21 +114,21 @@ void GameSenceViewCtr::OpenPassView() {
 }
 
 void GameSenceViewCtr::OpenTestBtns() {
-    setShown(openTest, false);
+    setActiveIfPresent(openTest, false);
     showTestButtons(true);
 }
 
 void GameSenceViewCtr::CloseTestBtns() {
-    setShown(openTest, true);
+    setActiveIfPresent(openTest, true);
     showTestButtons(false);
 }
 
 void GameSenceViewCtr::showTestButtons(bool show) {
     for (Node* button : {testBtn1, testBtn2, testBtn3}) {
-        setShown(button, show);
+        setActiveIfPresent(button, show);
     }
     for (Node* button : testBtns) {
-        setShown(button, show && !Game::currentIs(GameKind::Pipes));
+        setActiveIfPresent(button, show && !Game::currentIs(GameKind::Pipes));
     }
 }
 

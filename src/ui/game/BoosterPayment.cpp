@@ -1,4 +1,4 @@
-#include "ballsort/shared/BoosterPayment.h"
+#include "ui/game/BoosterPayment.h"
 
 #include "core/services/ads/ADManager.h"
 #include "core/services/analytics/FlurryEvents.h"
@@ -28,6 +28,10 @@ bool payForUndo() {
 
 bool payForBottle() {
     return takeOrOfferAd(GameState::addBottleHint, AdType::GameViewAddBottle);
+}
+
+bool payForAnswer() {
+    return takeOrOfferAd(GameState::tipHint, AdType::GameViewTip);
 }
 
 } // namespace vialmix
