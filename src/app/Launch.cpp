@@ -69,9 +69,9 @@ std::function<void(Engine&)> startingWith(int firstScene) {
     };
 }
 
-bool playInWindow(PlatformOptions options, PixelSize size, int firstScene) {
+bool playInWindow(const PlatformOptions& options, PixelSize size, int firstScene) {
     prepareFonts();
-    Application application(std::move(options));
+    Application application(options);
     // From here on SDL reports SIGINT and SIGTERM as the window being closed.
     Window window({.size = size});
     window.setIcon(assetFolder() + "/Art/logo/icon.png");

@@ -15,7 +15,6 @@
 #include "core/state/OnceFlag.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "platform/Preferences.h"
 #include "ui/game/BoosterPayment.h"
 #include "ui/game/GameEvents.h"
 #include "ui/game/LevelPrompts.h"

@@ -84,7 +84,7 @@ Platform::Services& live() {
 
 } // namespace
 
-Platform::Platform(PlatformOptions options) {
+Platform::Platform(const PlatformOptions& options) {
     if (liveServices) {
         throw std::logic_error("only one Platform may be alive at a time");
     }

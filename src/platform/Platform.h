@@ -33,7 +33,7 @@ struct PlatformOptions {
 class Platform {
 public:
     /// Throws std::runtime_error, worded for the user, when the game cannot start.
-    explicit Platform(PlatformOptions options);
+    explicit Platform(const PlatformOptions& options);
     /// Commits, and waits until everything is on the disk.
     ~Platform();
 

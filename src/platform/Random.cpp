@@ -9,7 +9,8 @@ struct Random::Engine {
     std::mt19937_64 next;
 };
 
-Random::Random(std::uint64_t seed) : engine_(std::make_unique<Engine>(std::mt19937_64(seed))) {}
+Random::Random(std::uint64_t seed)
+    : engine_(std::make_unique<Engine>(Engine{std::mt19937_64(seed)})) {}
 
 Random::~Random() = default;
 

@@ -34,7 +34,8 @@ SoundOut::~SoundOut() = default;
 
 void SoundOut::warmUp() {
     if (!headless_ && !opening_) {
-        opening_ = std::make_unique<Opening>(std::async(std::launch::async, Mixer::open, files_));
+        opening_ = std::make_unique<Opening>();
+        opening_->result = std::async(std::launch::async, Mixer::open, files_);
     }
 }
 

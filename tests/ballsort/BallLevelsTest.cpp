@@ -1,7 +1,6 @@
 #include "BallTable.h"
 #include "ballsort/bonus/BonusCtr.h"
 #include "core/state/LevelFiles.h"
-#include "platform/Platform.h"
 #include "ui/views/AllViewTool.h"
 #include "ui/views/GameSenceViewCtr.h"
 

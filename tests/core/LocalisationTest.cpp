@@ -6,7 +6,6 @@
 #include "core/localisation/Phrase.h"
 #include "core/services/device/AndroidUtils.h"
 #include "core/state/DataManager.h"
-#include "core/state/GameState.h"
 #include "engine/widgets/Text.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"

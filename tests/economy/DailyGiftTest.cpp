@@ -3,11 +3,10 @@
 #include "core/state/GameState.h"
 #include "economy/gifts/GiftCtrl.h"
 #include "economy/shop/SkinOwnership.h"
-#include "economy/wheel/SpinTimeCtr.h"
 #include "engine/scene/Engine.h"
+#include "platform/Clock.h"
 #include "support/Player.h"
 #include "ui/game/GameEvents.h"
-#include "platform/Clock.h"
 
 namespace vialmix {
 namespace {

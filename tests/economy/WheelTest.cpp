@@ -20,7 +20,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr double kHour = 3600;
 constexpr int kLevel = 8;
 
 /// Coins, solution replays and extra containers.
@@ -144,7 +143,7 @@ TEST_P(WheelInScene, EveryPrizeIsPaidOnceOrThreeTimesForAnAd) {
 
 TEST_P(WheelInScene, OpensByItselfOnceADayWhileAFreeSpinIsDue) {
     const auto opensAfter = [this](double hours) {
-        player.relaunch(hours * kHour);
+        player.relaunch(hours * kSecondsPerHour);
         player.boot();
         return player.isOpen("spinView");
     };
@@ -158,7 +157,7 @@ TEST_P(WheelInScene, OpensByItselfOnceADayWhileAFreeSpinIsDue) {
     EXPECT_FALSE(opensAfter(-48));
 
     // A spin at 23:30 still counts down at 00:30, and that launch leaves the new day unused.
-    wallClock().shift(60.5 * kHour);
+    wallClock().shift(60.5 * kSecondsPerHour);
     SpinTimeCtr::SetLastSpinTime(wallClock().localTime());
     EXPECT_FALSE(opensAfter(1));
     EXPECT_TRUE(opensAfter(1.1));
@@ -186,16 +185,16 @@ TEST(Wheel, TheFreeSpinComesBackAfterTwoHoursByTheClock) {
     player.tap("freeBtn");
     EXPECT_THAT(secretStore().getText("get_spin_time_key"), testing::StartsWith("2026,3,5,10,0,"));
 
-    player.relaunch(kHour);
+    player.relaunch(kSecondsPerHour);
     player.boot();
     EXPECT_TRUE(player.hasText("00:59:5"));
-    wallClock().shift(-27 * kHour);
+    wallClock().shift(-27 * kSecondsPerHour);
     player.open("spinView");
     EXPECT_TRUE(player.hasText("03:59:5"));
     EXPECT_FALSE(player.canTap("freeBtn"));
     player.declineOffers();
 
-    wallClock().shift(28 * kHour);
+    wallClock().shift(28 * kSecondsPerHour);
     player.open("spinView");
     EXPECT_FALSE(player.hasText(":"));
     EXPECT_TRUE(player.canTap("freeBtn"));
@@ -235,7 +234,7 @@ TEST(Wheel, NeitherTheBackKeyNorQuittingInMidFlightDropsAPrize) {
 TEST_P(WheelInScene, ASpinThatIsCutShortIsPaidOnceAtTheNextLaunch) {
     const auto relaunchTwice = [this] {
         for (int launch = 0; launch < 2; ++launch) {
-            player.relaunch(2 * kHour);
+            player.relaunch(2 * kSecondsPerHour);
             player.boot();
             player.wait(1);
         }

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "core/audio/ControlSound.h"
-#include "core/state/DataManager.h"
 #include "engine/widgets/Text.h"
 #include "pipes/PipePlayer.h"
 #include "platform/Device.h"

@@ -47,14 +47,14 @@ public:
 
 private:
     /// `action` runs once all arguments are read, and gives the exit code.
-    CLI::App* add(const char* name, const char* description, std::function<int()> action) {
+    CLI::App* add(const char* name, const char* description, const std::function<int()>& action) {
         CLI::App* command = commandLine_.parser().add_subcommand(name, description);
         return command->callback([this, action] { command_ = action; });
     }
 
     /// For a tool that gives one line about what it wrote.
     CLI::App* addWriter(const char* name, const char* description,
-                        std::function<std::string()> tool) {
+                        const std::function<std::string()>& tool) {
         CLI::App* command = add(name, description, [tool] {
             std::cout << tool() << '\n';
             return 0;
@@ -111,7 +111,7 @@ private:
             options.overrides.emplace_back("bonus_levels=true");
         }
         const PixelSize size = commandLine_.size.value_or(PixelSize{});
-        return playInWindow(std::move(options), size, kEditorScene) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return playInWindow(options, size, kEditorScene) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
     /// These tools start no platform, so they leave the player's data alone.

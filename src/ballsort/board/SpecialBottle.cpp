@@ -1,11 +1,11 @@
 #include "ballsort/board/SpecialBottle.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "ballsort/board/Ball.h"
 #include "ballsort/board/Bottle.h"
 #include "engine/tween/Tweens.h"
+#include "platform/Reversed.h"
 #include "ui/motion/Shake.h"
 #include "ui/theme/Theme.h"
 
@@ -112,7 +112,7 @@ void SpecialBottle::turnOver() {
     const std::vector<Ball*> held = bottle_.balls.GetEnumerator();
     bottle_.isThisUp = false;
     bottle_.balls.Clear();
-    for (Ball* ball : held | std::views::reverse) {
+    for (Ball* ball : Reversed(held)) {
         const Node& place = *bottle_.points_ball[bottle_.balls.Length()];
         bottle_.balls.Push(ball);
         ball->InitLm_BeginPlay();

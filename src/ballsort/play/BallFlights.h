@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "ballsort/shared/MoveChannels.h"
 #include "engine/tween/Tween.h"
 

@@ -4,6 +4,7 @@
 
 #include "ballsort/board/Bottle.h"
 #include "ballsort/shared/LevelChoice.h"
+#include "rules/LevelFolder.h"
 #include "rules/Move.h"
 #include "ui/game/Game.h"
 

@@ -1,6 +1,6 @@
 #include "ballsort/shared/UndoHistory.h"
 
-#include <ranges>
+#include <span>
 
 namespace vialmix {
 
@@ -8,7 +8,7 @@ void UndoHistory::record(MoveSave move) {
     if (undoStack.IsFull()) {
         const std::vector<MoveSave> held = undoStack.GetEnumerator();
         undoStack.Clear();
-        for (const MoveSave& kept : held | std::views::drop(1)) {
+        for (const MoveSave& kept : std::span(held).subspan(1)) {
             undoStack.Push(kept);
         }
     }

@@ -38,7 +38,7 @@ std::string LanguageCtr::GetSystemLanguage() {
     const std::string displayName = displayLanguage();
     const bool followed =
         std::ranges::find(kFollowedLanguages, displayName) != kFollowedLanguages.end();
-    const std::string name(
+    std::string name(
         languageFolder(followed ? parseLanguage(displayName).value() : LanguageEnum::English));
     logError("systemLanguage : " + displayName);
     logError("languageName : " + name);

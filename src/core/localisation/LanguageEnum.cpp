@@ -5,12 +5,12 @@
 namespace vialmix {
 namespace {
 
-struct LanguageRow {
+struct LanguageNames {
     std::string_view name;
     std::string_view tag;
 };
 
-constexpr std::array<LanguageRow, kLanguageCount> kLanguages{{
+constexpr std::array<LanguageNames, kLanguageCount> kLanguages{{
     {"English", "en"},      {"French", "fr"},
     {"German", "de"},       {"Portuguese", "pt"},
     {"Spanish", "es"},      {"Italian", "it"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
@@ -15,7 +16,7 @@ LanguageService::TablesByFile loadFolder(const LanguageInfo& language) {
     const std::string folder = "Localization/" + language.Name;
     LanguageService::TablesByFile tables;
     for (const std::string& file : resources().list(folder)) {
-        const std::string name = folder + '/' + file;
+        const std::string name = fmt::format("{}/{}", folder, file);
         const std::string text = resources().text(name).value_or("");
         tables[file] = readTextTable(nlohmann::json::parse(text, nullptr, false), name);
     }

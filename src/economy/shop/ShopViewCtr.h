@@ -81,7 +81,7 @@ private:
 
     void buy(SkinKind kind);
     void choose(SkinKind kind, int id);
-    void showPage(SkinKind kind);
+    void showPage(SkinKind shown);
     void refresh(SkinKind kind);
     void showPrices();
     void showBattleItems(bool shown);

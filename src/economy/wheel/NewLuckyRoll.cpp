@@ -83,7 +83,8 @@ void NewLuckyRoll::StartTurnWheel() {
     if (*rollID == kGiftBoxPrize) {
         SpinTimeCtr::SetSpinCount(0);
     }
-    const auto centre = static_cast<float>(-*rollID * (kFullTurn / allGiftCount));
+    const int sector = kFullTurn / allGiftCount;
+    const auto centre = static_cast<float>(-*rollID * sector);
     const float spread = kStopSpread / static_cast<float>(allGiftCount);
     endAngle = chance().real(centre - spread, centre + spread);
     curState = RollState::SpeedUp;

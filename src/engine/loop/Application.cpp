@@ -6,8 +6,8 @@
 
 namespace vialmix {
 
-Application::Application(PlatformOptions options)
-    : platform_(std::move(options)),
+Application::Application(const PlatformOptions& options)
+    : platform_(options),
       viewport_({static_cast<int>(kCanvasSize.x), static_cast<int>(kCanvasSize.y)}) {}
 
 Application::~Application() {

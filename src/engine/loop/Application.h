@@ -15,7 +15,7 @@ namespace vialmix {
 class Application {
 public:
     /// Throws std::runtime_error, worded for the user, when the game cannot start.
-    explicit Application(PlatformOptions options);
+    explicit Application(const PlatformOptions& options);
     ~Application();
 
     /// Fits the canvas to a window of that size.

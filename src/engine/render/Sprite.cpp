@@ -49,7 +49,8 @@ Sprite::Sprite(std::string_view name) {
     if (!size) {
         reportFault("missing picture: " + std::string(name));
     }
-    source_ = std::make_shared<const Source>(std::string(name), "", size.value_or(PixelSize{}));
+    source_ =
+        std::make_shared<const Source>(Source{std::string(name), "", size.value_or(PixelSize{})});
     known->emplace(name, source_);
 }
 
@@ -60,7 +61,8 @@ Sprite Sprite::fromPng(std::string_view bytes) {
         return sprite;
     }
     if (std::optional<Bitmap> bitmap = Bitmap::fromPng(bytes)) {
-        sprite.source_ = std::make_shared<const Source>("", packPicture(std::move(*bitmap)), *size);
+        sprite.source_ =
+            std::make_shared<const Source>(Source{"", packPicture(std::move(*bitmap)), *size});
     }
     return sprite;
 }

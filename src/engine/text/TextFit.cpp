@@ -29,7 +29,7 @@ FittedText wrapToWidth(TextRequest request, float fontSize, float width) {
     return {layOutText(request), fontSize};
 }
 
-FittedText shrinkToFit(TextRequest request, float fontSize, Vec2 box, bool wrap) {
+FittedText shrinkToFit(const TextRequest& request, float fontSize, Vec2 box, bool wrap) {
     FittedText best = scaledInto({layOutText(request), fontSize}, box);
     float tooLarge = fontSize;
     float trial = fontSize;

@@ -14,7 +14,7 @@ struct FittedText {
 
 /// The text at the largest size up to `fontSize` at which it lies within `box`. With `wrap` it
 /// breaks between words; a word that is too long makes the text smaller rather than being cut.
-FittedText shrinkToFit(TextRequest request, float fontSize, Vec2 box, bool wrap);
+FittedText shrinkToFit(const TextRequest& request, float fontSize, Vec2 box, bool wrap);
 
 /// The text at exactly `fontSize`, broken between words to `width`.
 FittedText wrapToWidth(TextRequest request, float fontSize, float width);

@@ -1,7 +1,6 @@
 #include "engine/widgets/Text.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "engine/scene/Engine.h"

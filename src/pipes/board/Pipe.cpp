@@ -1,7 +1,6 @@
 #include "pipes/board/Pipe.h"
 
 #include <algorithm>
-#include <ranges>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -20,6 +19,7 @@
 #include "pipes/board/Water.h"
 #include "pipes/board/WaterColumn.h"
 #include "platform/Log.h"
+#include "platform/Reversed.h"
 #include "ui/theme/Palette.h"
 
 namespace vialmix {
@@ -105,7 +105,7 @@ int Pipe::GetTotalCount() const {
 
 Tube Pipe::contents() const {
     Tube tube;
-    for (const Water* run : container | std::views::reverse) {
+    for (const Water* run : Reversed(container)) {
         tube.push(run->Type, run->Count);
     }
     for (const Pipe* source : pouringPipes) {

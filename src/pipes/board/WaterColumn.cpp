@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include <glm/trigonometric.hpp>
 
@@ -10,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "pipes/board/PourMotion.h"
 #include "pipes/board/Water.h"
+#include "platform/Reversed.h"
 
 namespace vialmix {
 namespace {
@@ -62,7 +62,7 @@ void WaterColumn::onLayout() {
 
 float WaterColumn::stackRuns() {
     float height = 0;
-    for (Water* run : runs_ | std::views::reverse) {
+    for (Water* run : Reversed(runs_)) {
         const float own = run->GetHeight();
         const bool isFilm = atLip_ && own > kNoWater && own < kFilmHeight;
         const float swell = isFilm ? std::sqrt(kFilmHeight / own) : 1;

@@ -17,7 +17,6 @@
 #include "pipes/play/DailyLimits.h"
 #include "pipes/play/NoMoveSignal.h"
 #include "pipes/play/PipeGuide.h"
-#include "platform/Preferences.h"
 #include "ui/forms/UIManager.h"
 #include "ui/game/GameEvents.h"
 #include "ui/game/LevelPrompts.h"
@@ -34,7 +33,6 @@ constexpr float kWinViewDelayAfterSkip = 0.05f;
 constexpr float kSkipDelay = 0.1f;
 constexpr float kFirstTimeViewDelay = 2;
 constexpr const char* kFirstTimeViewCall = "CheckSomething";
-constexpr int kWheelLevel = 5;
 constexpr const char* kWheelShownKey = "first_open_spin";
 constexpr int kReviewInterval = 50;
 

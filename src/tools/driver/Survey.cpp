@@ -1,7 +1,6 @@
 #include "tools/driver/Survey.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>

@@ -1,11 +1,10 @@
 #include "tools/editor/LveditorBottle.h"
 
-#include <ranges>
-
 #include <fmt/core.h>
 
 #include "engine/scene/Node.h"
 #include "engine/widgets/InputField.h"
+#include "platform/Reversed.h"
 #include "tools/editor/LvEditorBall.h"
 #include "tools/editor/LvEditorCtr.h"
 
@@ -13,14 +12,15 @@ namespace vialmix {
 
 std::vector<int> LveditorBottle::cells() const {
     std::vector<int> colours;
-    for (const LvEditorBall* ball : balls | std::views::reverse) {
+    for (const LvEditorBall* ball : Reversed(balls)) {
         colours.push_back(ball->Count());
     }
     return colours;
 }
 
 void LveditorBottle::paint(std::span<const int> cells) {
-    for (std::size_t place = 0; LvEditorBall * ball : balls | std::views::reverse) {
+    std::size_t place = 0;
+    for (LvEditorBall* ball : Reversed(balls)) {
         ball->SetCount(cells[place++]);
     }
 }
@@ -30,7 +30,8 @@ void LveditorBottle::clear() {
 }
 
 void LveditorBottle::setNumber(int number) {
-    for (int place = 1; LvEditorBall * ball : balls | std::views::reverse) {
+    int place = 1;
+    for (LvEditorBall* ball : Reversed(balls)) {
         ball->node().setName(fmt::format("Ball{}_{}", number, place++));
     }
 }

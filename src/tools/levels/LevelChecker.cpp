@@ -65,7 +65,7 @@ std::vector<std::string> checkLevelSet(const LevelStore& store, const LevelProgr
         try {
             store.readList(list.path);
         } catch (const LevelError& error) {
-            problems.push_back(error.what());
+            problems.emplace_back(error.what());
         }
     }
     return problems;

@@ -24,7 +24,7 @@ Pairs readPairs(const std::string& path) {
         throw std::runtime_error(path + ": the file is missing or unreadable");
     }
     const Pairs file = Pairs::parse(*text, nullptr, false);
-    const Pairs pairs = file.is_object() ? file.value(kPairsMember, Pairs()) : Pairs();
+    Pairs pairs = file.is_object() ? file.value(kPairsMember, Pairs()) : Pairs();
     const auto isText = [](const Pairs& value) { return value.is_string(); };
     if (!pairs.is_object() || !std::all_of(pairs.begin(), pairs.end(), isText)) {
         throw std::runtime_error(
@@ -45,17 +45,17 @@ void writePairs(const std::string& path, const Pairs& pairs) {
     writeToolOutput(path, Pairs::object({{kPairsMember, pairs}}).dump());
 }
 
-std::string folderOr(std::string chosen, const Resources& resources, const char* standard) {
+std::string folderOr(const std::string& chosen, const Resources& resources, const char* standard) {
     const auto assets = std::filesystem::path(resources.folder()).parent_path();
     return chosen.empty() ? (assets / standard).string() : chosen;
 }
 
 } // namespace
 
-OfflineTools::OfflineTools(LevelStore store, std::string input, std::string output)
+OfflineTools::OfflineTools(LevelStore store, const std::string& input, const std::string& output)
     : store_(std::move(store)),
-      input_(folderOr(std::move(input), store_.resources, "Debug/Input")),
-      output_(folderOr(std::move(output), store_.resources, "Debug/Output")) {}
+      input_(folderOr(input, store_.resources, "Debug/Input")),
+      output_(folderOr(output, store_.resources, "Debug/Output")) {}
 
 std::string OfflineTools::FindLangJsonNewKey() const {
     Pairs english = readLanguage(store_.resources, "English");

@@ -11,7 +11,7 @@ namespace vialmix {
 class OfflineTools {
 public:
     /// Empty folders stand for Debug/Input and Debug/Output beside the resource folder.
-    OfflineTools(LevelStore store, std::string input, std::string output);
+    OfflineTools(LevelStore store, const std::string& input, const std::string& output);
 
     /// Writes the English pairs whose key the Arabic file lacks.
     std::string FindLangJsonNewKey() const;

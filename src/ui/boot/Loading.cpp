@@ -111,7 +111,7 @@ void Loading::CheckRetentionEvent() const {
 
 Routine Loading::WaitLoad() {
     if (startsInWaterScene()) {
-        GameState::SetChosenLevel(secretStore().getInt("level_playing", 1));
+        GameState::SetChosenLevel(secretStore().getInt(kLevelPlayingKey, 1));
     }
     engine().loadSceneHeld(startsInWaterScene() ? kWaterScene : kBallScene);
 

@@ -7,7 +7,7 @@
 
 namespace vialmix {
 
-void requestFormAd(Callback<> reward) {
+void requestFormAd(const Callback<>& reward) {
     UIManager* forms = UIManager::Instance();
     const auto showAd = [forms, reward] {
         if (ADManager_W& ads = *ADManager_W::Instance(); ads.IsRewardLoaded()) {

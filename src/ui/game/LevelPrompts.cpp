@@ -11,7 +11,6 @@ namespace vialmix {
 
 namespace {
 
-constexpr int kWheelLevel = 5;
 constexpr int kBattleUnlockLevel = 21;
 
 /// The keys are named after the levels at which the prompts once stood.
@@ -44,7 +43,7 @@ bool takeBattleUnlock() {
 
 void offerRatingOrGift(bool mayRate) {
     const char* key = ratingKey(GameState::chosenLevel());
-    if (mayRate && key && plainStore().getInt("is_rate", 0) == 0 && takeOnceFlag(key)) {
+    if (mayRate && key && plainStore().getInt(kRatedKey, 0) == 0 && takeOnceFlag(key)) {
         GameSenceViewCtr::instance->OpenRateView();
     } else {
         gameEvents().giftMayOpen.emit();

@@ -2,6 +2,11 @@
 
 namespace vialmix {
 
+/// The level that unlocks the lucky wheel.
+inline constexpr int kWheelLevel = 5;
+/// In the plain store: 1 once the player has given a rating.
+inline constexpr const char* kRatedKey = "is_rate";
+
 /// True once: at level 21, the first time that it is asked there. It then announces the battles and
 /// shows their button.
 bool takeBattleUnlock();

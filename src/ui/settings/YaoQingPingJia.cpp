@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "ui/game/LevelPrompts.h"
 
 namespace vialmix {
 
@@ -36,7 +37,7 @@ void YaoQingPingJia::GoToGooglePlay() {
         startRoutine(kShakeRoutine, action());
         return;
     }
-    plainStore().setInt("is_rate", 1);
+    plainStore().setInt(kRatedKey, 1);
     if (starNum == kMostStars) {
         FlurryEvents::TestNoInternetEvent("FiveStars");
         device().openUrl(AndroidUtils::storePage());

@@ -35,7 +35,7 @@ void WaterBtnCtr::SetWaterBtn() {
         waterBtn->setActive(false);
     } else if (ContrastTestCtr::V33IsWaterBtn() && engine().sceneNumber() == kBallScene) {
         const int level =
-            std::max(plainStore().getInt("level_playing", 1), GameState::chosenLevel());
+            std::max(plainStore().getInt(kLevelPlayingKey, 1), GameState::chosenLevel());
         waterBtn->setActive(level > kLastLevelWithoutButton);
     }
 }

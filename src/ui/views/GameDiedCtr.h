@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 

@@ -61,6 +61,7 @@ std::vector<std::string> ScreenDirectory::openNames() {
     std::ranges::stable_sort(shown, {}, heightOf);
 
     std::vector<std::string> names;
+    names.reserve(shown.size());
     for (const Node* screen : shown) {
         names.push_back(screen->name());
     }

@@ -42,10 +42,10 @@ bool isCurrent(const PushItem& item) {
     return length && static_cast<double>(*length) == item.assetSize;
 }
 
-Sprite readTemplate(std::string bytes) {
+Sprite readTemplate(const std::string& bytes) {
     const auto size = Bitmap::pngSize(bytes);
     const bool fits = size && size->width <= kMaxTemplateSide && size->height <= kMaxTemplateSide;
-    return fits ? Sprite::fromPng(std::move(bytes)) : Sprite();
+    return fits ? Sprite::fromPng(bytes) : Sprite();
 }
 
 Sprite loadTemplate(const std::string& package) {

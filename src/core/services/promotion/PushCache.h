@@ -23,7 +23,7 @@ bool makeTemplateFolder();
 /// Whether the cached template has the length that the server names.
 bool isCurrent(const PushItem& item);
 /// No picture unless the bytes are a complete PNG within the limits.
-Sprite readTemplate(std::string bytes);
+Sprite readTemplate(const std::string& bytes);
 Sprite loadTemplate(const std::string& package);
 
 /// Replaces the file atomically while the frames go on, and logs a failure. `written` must last as
