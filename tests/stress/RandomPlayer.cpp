@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/input/Pointer.h"
 #include "engine/render/Viewport.h"
@@ -191,6 +192,8 @@ void RandomPlayer::relaunch() {
 }
 
 void RandomPlayer::returnToBoard() {
+    // The buttons that lead out are the most tapped of all, and would be the last to be tried.
+    std::map<std::string, int> earlierTaps = std::exchange(taps_, {});
     for (int step = 0; !isPlayable(); ++step) {
         if (step == kMostStepsToBoard) {
             session.fail("no tap leads back to a playable board");
@@ -203,6 +206,7 @@ void RandomPlayer::returnToBoard() {
             session.send("wait 0.7");
         }
     }
+    taps_ = std::move(earlierTaps);
 }
 
 bool RandomPlayer::isPlayable() {
