@@ -22,7 +22,7 @@ auto parseNamed(std::string_view path, const std::string& content, Parse parse) 
     }
 }
 
-void store(const Resources& resources, std::string_view path, std::string_view content) {
+void Createfile(const Resources& resources, std::string_view path, std::string_view content) {
     if (const std::error_code error = replaceFile(resources.path(path), content)) {
         fail(path, "cannot be written: " + error.message());
     }
@@ -51,11 +51,11 @@ std::string LevelStore::content(std::string_view path) const {
 }
 
 void LevelStore::write(const LevelFile& file, const LevelData& level) const {
-    store(resources, file.path(), file.folder.encode(level, password));
+    Createfile(resources, file.path(), file.folder.encode(level, password));
 }
 
 void LevelStore::writeList(std::string_view path, std::span<const int> numbers) const {
-    store(resources, path, numberListText(numbers) + '\n');
+    Createfile(resources, path, numberListText(numbers) + '\n');
 }
 
 } // namespace vialmix
