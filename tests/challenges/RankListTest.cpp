@@ -1,9 +1,8 @@
 #include <algorithm>
 #include <cmath>
-#include <regex>
 #include <set>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "challenges/rank/RankItem.h"
 #include "challenges/rank/RankViewCtr.h"
@@ -207,14 +206,15 @@ TEST(RankList, RivalsKeepTheirNamesAndPicturesAcrossLaunches) {
 
 TEST(PlayerNames, AreGivenNamesInOneCaseNumberedPlayersOrJumbles) {
     const Player player;
-    const std::regex numbered("Player[1-9A-F][0-9A-F]{5}");
+    const testing::Matcher<std::string> numbered =
+        testing::MatchesRegex("Player[1-9A-F][0-9A-F]{5}");
     PlayerNames names;
     int numberedCount = 0;
     int upperCount = 0;
     std::set<std::string> seen;
     for (int i = 0; i < 10000; ++i) {
         const std::string& name = *seen.insert(names.GetRandomName()).first;
-        numberedCount += std::regex_match(name, numbered);
+        numberedCount += numbered.Matches(name);
         upperCount += std::ranges::none_of(name, [](char c) { return c >= 'a' && c <= 'z'; });
     }
     EXPECT_NEAR(numberedCount, 2000, 200);
