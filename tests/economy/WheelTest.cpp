@@ -332,5 +332,21 @@ TEST(GiftBox, OnlyTheFirstOneOfTheWinBarIsFree) {
     EXPECT_TRUE(ownsSkin(SkinKind::Bottle, 2));
 }
 
+TEST(GiftBox, TheFreeBoxCutShortIsPaidOnceAndTheNextOneNeedsAnAd) {
+    Player player;
+    player.bootAt(kLevel);
+    SpinActCtr::instance->openWinGift();
+    player.wait(0.3);
+    player.relaunch();
+    player.boot();
+    player.wait(3);
+    EXPECT_TRUE(ownsSkin(SkinKind::Bottle, 1));
+
+    SpinActCtr::instance->openWinGift();
+    player.wait(2);
+    EXPECT_FALSE(player.canTap("onlyGetBtn"));
+    EXPECT_TRUE(player.canTap("adGetBtn"));
+}
+
 } // namespace
 } // namespace vialmix

@@ -68,8 +68,11 @@ void SpinActCtr::payUnpaidPrize() {
 }
 
 void SpinActCtr::openWinGift() {
-    // Only the first one is free; leaving a later one is the same as declining it.
-    if (plainStore().getInt(kFirstWinGiftKey) == 0) {
+    // Only the first one is free; leaving a later one is the same as declining it. The flag is
+    // taken as the free box is kept for paying, so that a kill before the claim cannot leave a
+    // second one free.
+    firstWinGiftFree_ = takeOnceFlag(kFirstWinGiftKey);
+    if (firstWinGiftFree_) {
         UnpaidPrize{kGiftBoxPrize}.store();
     }
     *NewLuckyRoll::rollID = kGiftBoxPrize;
@@ -150,7 +153,7 @@ bool SpinActCtr::offer(const SkinGift& skin, Gift kind) {
 }
 
 void SpinActCtr::showClaimButtons() {
-    const bool needsAd = isWinViewGift && !takeOnceFlag(kFirstWinGiftKey);
+    const bool needsAd = isWinViewGift && !firstWinGiftFree_;
     onlyGetBtn->setActive(!needsAd);
     adGetBtn->setActive(needsAd);
     closeBtn->setActive(needsAd);

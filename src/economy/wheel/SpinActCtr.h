@@ -91,6 +91,9 @@ private:
     void grantSkinGift(const SkinGift& skin);
     void BottleFly() const { bottle.flyToShop(giftFlyTime); }
     void BgFly() const { bg.flyToShop(giftFlyTime); }
+
+    /// The open box of the 10-win bar is the first one, which needs no ad.
+    bool firstWinGiftFree_ = false;
 };
 
 } // namespace vialmix
