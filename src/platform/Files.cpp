@@ -63,10 +63,14 @@ std::optional<std::string> readFile(const std::string& path) {
     return content;
 }
 
+std::string draftPath(const std::string& path) {
+    return path + ".~draft";
+}
+
 std::error_code replaceFile(const std::string& path, std::string_view content, FileAccess access) {
     std::error_code error;
     const fs::path folder = fs::absolute(path, error).parent_path();
-    const std::string draft = path + ".tmp";
+    const std::string draft = draftPath(path);
     fs::create_directories(folder, error);
     if (!error) {
         error = writeAndSync(draft, content, access);

@@ -22,6 +22,10 @@ enum class FileAccess { Everyone, OwnerOnly };
 [[nodiscard]] std::error_code replaceFile(const std::string& path, std::string_view content,
                                           FileAccess access = FileAccess::Everyone);
 
+/// Where `replaceFile` writes before the rename. Its "~" stands in no level, record or package
+/// name, so that a draft never takes the place of another file of the folder.
+std::string draftPath(const std::string& path);
+
 /// Renames a damaged file to the first free "<path>.damaged-N". False when it is still in place.
 bool moveAside(const std::string& path);
 

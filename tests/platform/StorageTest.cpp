@@ -65,6 +65,20 @@ private:
     rlimit oldLimit_{};
 };
 
+TEST(Files, AReplacementLeavesEveryOtherFileOfTheFolderAlone) {
+    // Promotion pictures are named after packages, and "com.example.gems.tmp" is one too.
+    const TempFolder folder;
+    const std::string path = folder / "com.example.gems";
+    for (const std::string& name : {path, path + ".tmp", path + ".new"}) {
+        ASSERT_FALSE(replaceFile(name, name));
+    }
+    ASSERT_FALSE(replaceFile(path, "again"));
+    EXPECT_EQ(readFile(path), "again");
+    EXPECT_EQ(readFile(path + ".tmp"), path + ".tmp");
+    EXPECT_EQ(readFile(path + ".new"), path + ".new");
+    EXPECT_FALSE(fs::exists(draftPath(path)));
+}
+
 TEST(Storage, BothStoresSurviveARelaunchAndShareNothing) {
     TestPlatform game;
     for (Preferences* store : {&plainStore(), &secretStore()}) {

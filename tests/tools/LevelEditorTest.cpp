@@ -128,7 +128,7 @@ TEST(LevelEditor, AFailedCheckOrWriteLeavesTheLevelUnsaved) {
     EXPECT_TRUE(dev.player.isOpen("LvCheckFiled"));
 
     // A folder in the draft's place makes the write fail, whoever runs the test.
-    std::filesystem::create_directory(dev.store.resources.path(kEdited.path()) + ".tmp");
+    std::filesystem::create_directory(draftPath(dev.store.resources.path(kEdited.path())));
     dev.tap({"okBtn", "Ball3_1", "Colour2", "OpenSaveView", "SaveWh"});
     EXPECT_TRUE(dev.player.hasText("Level_52.txt: cannot be written"));
 
