@@ -1,11 +1,13 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)
 pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo pangoft2)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
-pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+# Only their headers: the game opens these libraries when it first needs them.
+pkg_check_modules(Mixer REQUIRED SDL2_mixer)
+pkg_check_modules(Curl REQUIRED libcurl)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 find_package(Threads REQUIRED)

@@ -2,11 +2,15 @@
 
 #include <list>
 
+// The functions are called through a table, which the checking macros would not let through.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 #include <fmt/core.h>
 
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Owned.h"
+#include "platform/SharedLibrary.h"
 
 namespace vialmix {
 
@@ -19,6 +23,70 @@ constexpr int kFirstErrorStatus = 300;
 /// long for the network, or every request would time out.
 constexpr int kVirtualFrameWaitMs = 4;
 
+/// The part of libcurl that the game calls.
+struct Curl {
+    decltype(&::curl_global_init) curl_global_init = nullptr;
+    decltype(&::curl_version_info) curl_version_info = nullptr;
+    decltype(&::curl_easy_init) curl_easy_init = nullptr;
+    decltype(&::curl_easy_setopt) curl_easy_setopt = nullptr;
+    decltype(&::curl_easy_getinfo) curl_easy_getinfo = nullptr;
+    decltype(&::curl_easy_strerror) curl_easy_strerror = nullptr;
+    decltype(&::curl_easy_escape) curl_easy_escape = nullptr;
+    decltype(&::curl_easy_cleanup) curl_easy_cleanup = nullptr;
+    decltype(&::curl_free) curl_free = nullptr;
+    decltype(&::curl_multi_init) curl_multi_init = nullptr;
+    decltype(&::curl_multi_add_handle) curl_multi_add_handle = nullptr;
+    decltype(&::curl_multi_remove_handle) curl_multi_remove_handle = nullptr;
+    decltype(&::curl_multi_perform) curl_multi_perform = nullptr;
+    decltype(&::curl_multi_poll) curl_multi_poll = nullptr;
+    decltype(&::curl_multi_info_read) curl_multi_info_read = nullptr;
+    decltype(&::curl_multi_cleanup) curl_multi_cleanup = nullptr;
+};
+
+/// Loaded and started with the first request or address, since most launches make none. None
+/// when the library is missing.
+const Curl* curl() {
+    static const Curl* const loaded = []() -> const Curl* {
+        static SharedLibrary library("libcurl.so.4");
+        static Curl table;
+        VIALMIX_BIND(library, table, curl_global_init);
+        VIALMIX_BIND(library, table, curl_version_info);
+        VIALMIX_BIND(library, table, curl_easy_init);
+        VIALMIX_BIND(library, table, curl_easy_setopt);
+        VIALMIX_BIND(library, table, curl_easy_getinfo);
+        VIALMIX_BIND(library, table, curl_easy_strerror);
+        VIALMIX_BIND(library, table, curl_easy_escape);
+        VIALMIX_BIND(library, table, curl_easy_cleanup);
+        VIALMIX_BIND(library, table, curl_free);
+        VIALMIX_BIND(library, table, curl_multi_init);
+        VIALMIX_BIND(library, table, curl_multi_add_handle);
+        VIALMIX_BIND(library, table, curl_multi_remove_handle);
+        VIALMIX_BIND(library, table, curl_multi_perform);
+        VIALMIX_BIND(library, table, curl_multi_poll);
+        VIALMIX_BIND(library, table, curl_multi_info_read);
+        VIALMIX_BIND(library, table, curl_multi_cleanup);
+        if (!library.ok()) {
+            reportFault(fmt::format("no network: {}", library.error()));
+            return nullptr;
+        }
+        table.curl_global_init(CURL_GLOBAL_DEFAULT);
+        return &table;
+    }();
+    return loaded;
+}
+
+void cleanupEasy(CURL* easy) {
+    curl()->curl_easy_cleanup(easy);
+}
+
+void cleanupMulti(CURLM* multi) {
+    curl()->curl_multi_cleanup(multi);
+}
+
+void freeText(char* text) {
+    curl()->curl_free(text);
+}
+
 } // namespace
 
 class Http::Transfer {
@@ -26,35 +94,36 @@ public:
     Transfer(CURLM* multi, const HttpRequest& request, const std::string& url, double deadline,
              size_t maxBytes)
         : multi_(multi), outcome_(request.outcome_), deadline_(deadline), maxBytes_(maxBytes) {
+        const Curl& api = *curl();
         CURL* easy = easy_.get();
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "Vialmix/" VIALMIX_VERSION);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+        api.curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        api.curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+        api.curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        api.curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        api.curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        api.curl_easy_setopt(easy, CURLOPT_USERAGENT, "Vialmix/" VIALMIX_VERSION);
+        api.curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        api.curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        api.curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
         // Otherwise cancelling waits for a name lookup that is still running.
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        api.curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         // Certificates are read one by one from their folder; the bundle takes frames to parse.
-        if (curl_version_info(CURLVERSION_NOW)->capath) {
-            curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+        if (api.curl_version_info(CURLVERSION_NOW)->capath) {
+            api.curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
         }
-        curl_multi_add_handle(multi_, easy);
+        api.curl_multi_add_handle(multi_, easy);
     }
 
-    ~Transfer() { curl_multi_remove_handle(multi_, easy_.get()); }
+    ~Transfer() { curl()->curl_multi_remove_handle(multi_, easy_.get()); }
 
     void complete(CURLcode result) {
         long status = 0;
-        curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl()->curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response{.status = static_cast<int>(status)};
         if (result == CURLE_WRITE_ERROR) {
             response.error = fmt::format("The answer is longer than {} bytes", maxBytes_);
         } else if (result != CURLE_OK) {
-            response.error = curl_easy_strerror(result);
+            response.error = curl()->curl_easy_strerror(result);
         } else if (status >= kFirstErrorStatus) {
             response.error = fmt::format("HTTP status {}", status);
         } else {
@@ -89,7 +158,7 @@ private:
     }
 
     CURLM* multi_;
-    Owned<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
+    Owned<CURL, cleanupEasy> easy_{curl()->curl_easy_init()};
     std::weak_ptr<HttpRequest::Outcome> outcome_;
     double deadline_;
     size_t maxBytes_;
@@ -97,15 +166,16 @@ private:
 };
 
 struct Http::Session {
-    Owned<CURLM, curl_multi_cleanup> multi;
+    Owned<CURLM, cleanupMulti> multi{curl()->curl_multi_init()};
     std::list<Transfer> transfers;
 
     void perform() {
+        const Curl& api = *curl();
         int count = 0;
-        curl_multi_perform(multi.get(), &count);
-        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+        api.curl_multi_perform(multi.get(), &count);
+        while (const CURLMsg* message = api.curl_multi_info_read(multi.get(), &count)) {
             Transfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            api.curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             transfer->complete(message->data.result);
         }
     }
@@ -121,11 +191,12 @@ HttpRequest Http::get(const std::string& url, double timeoutSeconds, size_t maxB
         *request.outcome_ = HttpResponse{.error = "No address"};
         return request;
     }
-    // Most launches make no request, so libcurl starts with the first one.
+    if (!curl()) {
+        *request.outcome_ = HttpResponse{.error = "No network library"};
+        return request;
+    }
     if (!session_) {
-        [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
         session_ = std::make_unique<Session>();
-        session_->multi.reset(curl_multi_init());
     }
     session_->transfers.emplace_back(session_->multi.get(), request, url,
                                      clock_.uptime() + timeoutSeconds, maxBytes);
@@ -137,7 +208,7 @@ void Http::poll() {
         return;
     }
     if (clock_.isVirtual()) {
-        curl_multi_poll(session_->multi.get(), nullptr, 0, kVirtualFrameWaitMs, nullptr);
+        curl()->curl_multi_poll(session_->multi.get(), nullptr, 0, kVirtualFrameWaitMs, nullptr);
     }
     session_->perform();
     for (Transfer& transfer : session_->transfers) {
@@ -147,9 +218,12 @@ void Http::poll() {
 }
 
 std::string urlEncode(std::string_view text) {
+    if (!curl()) {
+        return "";
+    }
     const std::string terminated(text);
-    const Owned<char, curl_free> encoded(
-        curl_easy_escape(nullptr, terminated.c_str(), static_cast<int>(terminated.size())));
+    const Owned<char, freeText> encoded(
+        curl()->curl_easy_escape(nullptr, terminated.c_str(), static_cast<int>(terminated.size())));
     return encoded ? encoded.get() : "";
 }
 

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -14,6 +15,7 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
+#include "platform/SharedLibrary.h"
 #include "support/ScopedVariable.h"
 #include "support/TestPlatform.h"
 
@@ -65,6 +67,25 @@ TEST(Platform, AnAnswerQueuedByAnAnswerWaitsForTheNextFrame) {
     EXPECT_EQ(answers, 1);
     game->beginFrame();
     EXPECT_EQ(answers, 2);
+}
+
+TEST(SharedLibrary, SaysWhatIsMissing) {
+    SharedLibrary missing("libvialmix-nothing.so.1");
+    EXPECT_FALSE(missing.ok());
+    EXPECT_THAT(missing.error(), HasSubstr("libvialmix-nothing.so.1"));
+    EXPECT_EQ(missing.find("strlen"), nullptr);
+
+    SharedLibrary c("libc.so.6");
+    EXPECT_TRUE(c.ok());
+    struct {
+        decltype(&::strlen) strlen = nullptr;
+    } table;
+    VIALMIX_BIND(c, table, strlen);
+    ASSERT_NE(table.strlen, nullptr);
+    EXPECT_EQ(table.strlen("four"), 4u);
+    EXPECT_EQ(c.find("vialmix_no_such_function"), nullptr);
+    EXPECT_FALSE(c.ok());
+    EXPECT_THAT(c.error(), HasSubstr("vialmix_no_such_function"));
 }
 
 TEST(Random, RangesIncludeExactlyTheEndsThatTheyPromise) {

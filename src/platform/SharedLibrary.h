@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace vialmix {
+
+/// A library that is opened when it is first needed rather than at launch. Each library linked
+/// to the game costs the launch its loading and the symbol look-ups of every library after it,
+/// so the ones that most launches never use, or use only after the first frame, come this way.
+/// It stays loaded until the process ends, since their threads and handlers may outlive a caller.
+class SharedLibrary {
+public:
+    /// `soname` as in "libcurl.so.4". Safe on any thread.
+    explicit SharedLibrary(const char* soname);
+    SharedLibrary(const SharedLibrary&) = delete;
+    SharedLibrary& operator=(const SharedLibrary&) = delete;
+
+    /// False when the library or one of the asked symbols is missing; `error` says which.
+    bool ok() const { return handle_ && error_.empty(); }
+    const std::string& error() const { return error_; }
+
+    /// Null, with `error` set, when the library lacks it.
+    void* find(const char* name);
+
+private:
+    void* handle_ = nullptr;
+    std::string error_;
+};
+
+} // namespace vialmix
+
+/// Fills the member of a function table that is named after a function of the library, typed as
+/// the library's header declares it: `VIALMIX_BIND(library, table, curl_easy_init)`.
+#define VIALMIX_BIND(library, table, function) \
+    (table).function = reinterpret_cast<decltype(&::function)>((library).find(#function))
