@@ -125,8 +125,13 @@ Routine PushLoader::download(std::string package) {
     co_await fetch(request, kDownloadTimeOut, received);
 
     bool stored = false;
-    if (received && pushCache::readTemplate(request.body)) {
+    // Decoded once: the check that the bytes are a picture gives the picture that is shown.
+    Sprite picture = received ? pushCache::readTemplate(request.body) : Sprite();
+    if (picture) {
         co_await pushCache::write(path, request.body, stored);
+    }
+    if (stored) {
+        assetDic.insert_or_assign(package, std::move(picture));
     }
     isAllAssetLoad = isAllAssetLoad && stored;
     logInfo(fmt::format("DownLoad {}:{}", asText(stored), path));
