@@ -1,5 +1,8 @@
 #include "ui/hud/FeatureBar.h"
 
+#include <algorithm>
+
+#include "engine/widgets/CanvasGroup.h"
 #include "ui/game/Game.h"
 #include "ui/motion/ShowOrHideWithAnotherObj.h"
 #include "ui/theme/Boxes.h"
@@ -16,6 +19,21 @@ bool isOffered(const Node& slot) {
     return slot.active() && slot.childCount() > 0;
 }
 
+bool isInside(const Node& node, const Node& ancestor) {
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (above == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// How much of the width of `a` lies under `b`, from 0 to 1.
+float coveredAcross(const Rect& a, const Rect& b) {
+    const float overlap = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+    return a.width() > 0 ? std::clamp(overlap / a.width(), 0.0f, 1.0f) : 0;
+}
+
 bool playsOwnLevel(const Game* game) {
     return !game || (!game->isReplaying() &&
                      (game->mode() == PlayMode::Normal || game->mode() == PlayMode::Bonus));
@@ -28,7 +46,9 @@ FeatureBar& FeatureBar::build(Node& parent) {
     auto& bar = holder.attach<FeatureBar>();
     bar.row_ = &theme::box(holder, "features", hud::kFeatureRow);
     for (int i = 0; i < kFeatureCount; ++i) {
-        theme::box(*bar.row_, "slot", {{0, 0}, hud::kIconButtonSize}).setActive(false);
+        Node& slot = theme::box(*bar.row_, "slot", {{0, 0}, hud::kIconButtonSize});
+        slot.attach<CanvasGroup>();
+        slot.setActive(false);
     }
     bar.slot(hud::Feature::Mode).setActive(true);
     return bar;
@@ -60,6 +80,21 @@ void FeatureBar::refresh() {
             slot->setPosition({x, 0});
             x += span / static_cast<float>(places - 1);
         }
+    }
+    fadeCovered();
+}
+
+void FeatureBar::fadeCovered() {
+    if (!cover_) {
+        return;
+    }
+    const bool covering = cover_->shown();
+    const Rect covered = cover_->worldBounds();
+    for (const auto& slot : row_->children()) {
+        // The slot that holds the cover stays as it is.
+        const bool passes = covering && !isInside(*cover_, *slot);
+        const float under = passes ? coveredAcross(slot->worldBounds(), covered) : 0;
+        slot->get<CanvasGroup>()->setAlpha(1 - under);
     }
 }
 

@@ -18,14 +18,19 @@ public:
     Node& slot(hud::Feature feature) const;
     /// From now on `other` shows and hides with the bar.
     void showWithBar(Node& other) const;
+    /// While `cover` is shown, the buttons fade as it passes over them, so that their notice dots
+    /// do not stand out above its edge.
+    void fadeUnder(const Node& cover) { cover_ = &cover; }
 
 private:
     void onWake() override { instance = this; }
     void onStart() override { refresh(); }
     void onUpdate(float) override { refresh(); }
     void refresh();
+    void fadeCovered();
 
     Node* row_ = nullptr;
+    const Node* cover_ = nullptr;
 };
 
 } // namespace vialmix

@@ -57,6 +57,7 @@ void addModeButton(PlayScene& scene) {
     mode.waterBtn = &slot;
     mode.waterBtnTran_ori = {-kDrawerSize.x, 0};
     mode.waterBtnTran = &drawer.node().setPosition(mode.waterBtnTran_ori);
+    scene.features.fadeUnder(drawer.node());
     mode.waterFly = &theme::picture(scene.messages, "logo/pipes", kTeaserPicture).node();
     mode.waterFly->setActive(false);
     mode.waterFly_p = &button.node();
