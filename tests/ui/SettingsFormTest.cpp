@@ -134,7 +134,7 @@ void writeTwoLanguages(const TempFolder& folder) {
     }
     const std::string english = resources().text("Languages/English").value();
     folder.write("Languages/English.json", english);
-    folder.write("Languages/German.json", replaceAll(english, "\"Settings\"", "\"Optionen\""));
+    folder.write("Languages/German.json", replaceAll(english, "\"Feedback\"", "\"Rückmeldung\""));
 }
 
 std::vector<std::string> markedLanguages() {
@@ -162,7 +162,7 @@ TEST(LanguageForm, AChoiceReturnsToTheGameInThatLanguageUnlessItsFileIsMissing) 
     openSettings(player);
     tapAndWait(player, "Language");
     choose("German");
-    EXPECT_TRUE(player.hasText("Optionen"));
+    EXPECT_TRUE(player.hasText("Rückmeldung"));
 
     player.relaunch();
     openSettings(player);
@@ -170,7 +170,7 @@ TEST(LanguageForm, AChoiceReturnsToTheGameInThatLanguageUnlessItsFileIsMissing) 
     EXPECT_THAT(markedLanguages(), ElementsAre("German"));
 
     choose("French");
-    EXPECT_TRUE(player.hasText("Settings"));
+    EXPECT_TRUE(player.hasText("Feedback"));
     tapAndWait(player, "Language");
     EXPECT_THAT(markedLanguages(), ElementsAre("English"));
 }

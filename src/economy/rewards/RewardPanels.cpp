@@ -62,14 +62,14 @@ void RewardPanels::unlock(PipeSkinData& skin) {
     dataManager().ShopData.SetCurrentPipeSkin(skin.id);
     show(Reward_NewPipeSkin,
          SpriteAtlasManager::Instance()->Pipe_x3_SA.GetSprite(std::to_string(skin.id)),
-         formText("reward_tube"));
+         viewText("gift_tube"));
 }
 
 void RewardPanels::unlock(BackgroundData& background) {
     background.unlocked = true;
     UIManager::Instance()->ChangeBackground(background);
     dataManager().ShopData.CurrentBackground = background.id;
-    show(Reward_NewBackgournd, Sprite(background.coverSprite), formText("reward_background"));
+    show(Reward_NewBackgournd, Sprite(background.coverSprite), viewText("gift_background"));
 }
 
 void RewardPanels::hideAll() {

@@ -74,16 +74,16 @@ UIForm& buildShopForm(Node& node) {
     form.Selector =
         &theme::plate(node, "ui/rounded", {{0, 0}, kTabSize + 20.0f}, palette::kGold).node();
     form.Btn_PipeSkins =
-        &addTab(node, "Btn_PipeSkins", SkinKind::Bottle, formText("shop_tubes"), -kTabX);
-    form.Btn_Backgrounds =
-        &addTab(node, "Btn_Backgrounds", SkinKind::Background, formText("shop_backgrounds"), kTabX);
+        &addTab(node, "Btn_PipeSkins", SkinKind::Bottle, viewText("skins_tubes"), -kTabX);
+    form.Btn_Backgrounds = &addTab(node, "Btn_Backgrounds", SkinKind::Background,
+                                   viewText("skins_backgrounds"), kTabX);
 
     Node& panel = theme::panel(node, "Panel", kPanel);
     form.PipeSkinsCtrl = &addList<PipeSkinsSVCtrl>(panel, "PipeSkins", buildPipeItem);
     form.BackgroundsCtrl = &addList<BackgroundsSVCtrl>(panel, "Backgrounds", buildBackgroundItem);
 
     Node& buy = theme::box(node, "RandomBuy", kBuyButton);
-    form.priceFace = addPriceFace(buy, formText("shop_random"), ShopUIForm::kPipeSkinPrice);
+    form.priceFace = addPriceFace(buy, viewText("skins_random"), ShopUIForm::kPipeSkinPrice);
     form.RandomBuy = &theme::makeButton(buy);
     form.WatchAD = &addFreeCoinsButton(node, "WatchAD", kAdButton);
     return form;
@@ -103,7 +103,7 @@ UIForm& buildClaimForm(Node& node) {
     form.Reward = &theme::picture(node, "shop/card_back", {{0, 0}, kShopItemSize})
                        .node()
                        .setScale(kCardScale);
-    form.ClaimBtn = &theme::textButton(node, "ClaimBtn", "icons/tick", formText("claim"),
+    form.ClaimBtn = &theme::textButton(node, "ClaimBtn", "icons/tick", viewText("prize_claim"),
                                        {{0, -440}, theme::kWideButton}, theme::Tone::Green);
     return form;
 }

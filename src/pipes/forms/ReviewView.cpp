@@ -40,7 +40,7 @@ void addAnswers(ReviewUIForm& form, Node& panel, float y) {
 
 UIForm& buildReviewForm(Node& node) {
     auto& form = node.attach<ReviewUIForm>();
-    Node& panel = *theme::dialog(node, formText("review_title"), {theme::kDialogWidth, 1240}).panel;
+    Node& panel = *theme::dialog(node, viewText("rate_title"), {theme::kDialogWidth, 1240}).panel;
     theme::medallion(panel, "icons/heart", {0, 385}, 230);
     theme::body(panel, formText("review_question"), {{0, 195}, {780, 130}});
     form.Stars = addStars(panel, {0, 20});

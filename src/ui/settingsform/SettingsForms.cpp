@@ -50,7 +50,7 @@ Button& addPrivacyLink(Node& panel, Vec2 position) {
     Node& area = theme::box(panel, "PrivacyPolicy", {position, {640, theme::kMinTapSize}});
     Node& link = area.add("Link");
     theme::picture(link, "icons/privacy", {{-36, 0}, {48, 48}, Anchor::Left}, palette::kSoftInk);
-    Text& words = theme::caption(link, formText("privacy_policy"), {{0, 0}, {640, 60}});
+    Text& words = theme::caption(link, viewText("setting_privacy"), {{0, 0}, {640, 60}});
     Node& line = theme::box(link, "Line", {{0, -28}, {0, 3}});
     line.attach<Image>().setColor(palette::kSoftInk);
     words.setWrap(false).node().attach<UnderLine>(words, line);
@@ -60,12 +60,13 @@ Button& addPrivacyLink(Node& panel, Vec2 position) {
 UIForm& buildSettingsForm(Node& node) {
     auto& form = node.attach<SettingsUIForm>();
     const auto dialog =
-        theme::dialog(node, formText("settings"), {theme::kDialogWidth, 1270}, "Back");
+        theme::dialog(node, viewText("setting_title"), {theme::kDialogWidth, 1270}, "Back");
     form.Back = dialog.close;
 
     Node& list = theme::column(*dialog.panel, "Rows", {{0, 65}, {kRow.size.x, 900}}, 16);
-    addSwitch<SoundSliderCtrl>(list, "Sound", "icons/sound", formText("sound"));
-    addSwitch<VibrationSliderCtrl>(list, "Vibration", "icons/vibration", formText("vibration"));
+    addSwitch<SoundSliderCtrl>(list, "Sound", "icons/sound", viewText("setting_sound"));
+    addSwitch<VibrationSliderCtrl>(list, "Vibration", "icons/vibration",
+                                   viewText("setting_vibration"));
     form.Shop = &theme::menuRow(list, "Shop", "icons/shop", formText("shop"), kRow);
     form.Language = &addLanguageRow(list);
     form.Mail = &theme::menuRow(list, "Mail", "icons/mail", formText("feedback"), kRow);

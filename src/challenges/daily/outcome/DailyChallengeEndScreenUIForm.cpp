@@ -56,7 +56,7 @@ void DailyChallengeEndScreenUIForm::onWake() {
 void DailyChallengeEndScreenUIForm::OnAnimationIn() {
     VictoryForm::OnAnimationIn();
     const int wins = std::max(dailyMonth().Wins, 0);
-    bindText(theme::captionOf(*Btn_Next), formText("next"));
+    bindText(theme::captionOf(*Btn_Next), viewText("win_next"));
     Init();
     ChangeTrophy(wins);
 

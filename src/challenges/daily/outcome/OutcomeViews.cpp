@@ -40,9 +40,9 @@ UIForm& buildDailyEndScreen(Node& node) {
     form.Trophy = &theme::picture(stand, S_Bronze, kTrophy).setFill(Fill::Vertical);
     form.RewardsCg = &RewardPanels::add(node, VictoryForm::kStageCentre);
 
-    form.Btn_Next = &theme::textButton(node, "Btn_Next", "icons/play", formText("next"),
+    form.Btn_Next = &theme::textButton(node, "Btn_Next", "icons/play", viewText("win_next"),
                                        kLeaveButton, theme::Tone::Green);
-    form.Btn_Collect = &theme::textButton(node, "Btn_Collect", "icons/gift", formText("collect"),
+    form.Btn_Collect = &theme::textButton(node, "Btn_Collect", "icons/gift", viewText("ad_collect"),
                                           kLeaveButton, theme::Tone::Green);
     return form;
 }
@@ -62,7 +62,7 @@ UIForm& buildDailyReviveForm(Node& node) {
     auto& form = node.attach<DailyChallengeReviveUIForm>();
     Node& panel = addIllustratedDialog(node, formText("dc_revive"), "daily/stopwatch");
     form.Subtitle = &theme::body(panel, {}, kMessage);
-    form.Btn_Yes = &theme::adButton(panel, "Btn_Yes", formText("dc_revive_yes"), kMainChoice);
+    form.Btn_Yes = &theme::adButton(panel, "Btn_Yes", viewText("continue"), kMainChoice);
     form.Btn_No = &theme::textButton(panel, "Btn_No", "icons/flag", formText("dc_revive_no"),
                                      kLesserChoice, theme::Tone::Pale);
     return form;
