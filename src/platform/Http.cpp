@@ -8,7 +8,6 @@
 #include <fmt/core.h>
 
 #include "platform/Clock.h"
-#include "platform/Log.h"
 #include "platform/Owned.h"
 #include "platform/SharedLibrary.h"
 
@@ -43,36 +42,30 @@ struct Curl {
     decltype(&::curl_multi_cleanup) curl_multi_cleanup = nullptr;
 };
 
+void bindCurl(SharedLibrary& library, Curl& table) {
+    VIALMIX_BIND(library, table, curl_global_init);
+    VIALMIX_BIND(library, table, curl_version_info);
+    VIALMIX_BIND(library, table, curl_easy_init);
+    VIALMIX_BIND(library, table, curl_easy_setopt);
+    VIALMIX_BIND(library, table, curl_easy_getinfo);
+    VIALMIX_BIND(library, table, curl_easy_strerror);
+    VIALMIX_BIND(library, table, curl_easy_escape);
+    VIALMIX_BIND(library, table, curl_easy_cleanup);
+    VIALMIX_BIND(library, table, curl_free);
+    VIALMIX_BIND(library, table, curl_multi_init);
+    VIALMIX_BIND(library, table, curl_multi_add_handle);
+    VIALMIX_BIND(library, table, curl_multi_remove_handle);
+    VIALMIX_BIND(library, table, curl_multi_perform);
+    VIALMIX_BIND(library, table, curl_multi_poll);
+    VIALMIX_BIND(library, table, curl_multi_info_read);
+    VIALMIX_BIND(library, table, curl_multi_cleanup);
+}
+
 /// Loaded and started with the first request or address, since most launches make none. None
 /// when the library is missing.
 const Curl* curl() {
-    static const Curl* const loaded = []() -> const Curl* {
-        static SharedLibrary library("libcurl.so.4");
-        static Curl table;
-        VIALMIX_BIND(library, table, curl_global_init);
-        VIALMIX_BIND(library, table, curl_version_info);
-        VIALMIX_BIND(library, table, curl_easy_init);
-        VIALMIX_BIND(library, table, curl_easy_setopt);
-        VIALMIX_BIND(library, table, curl_easy_getinfo);
-        VIALMIX_BIND(library, table, curl_easy_strerror);
-        VIALMIX_BIND(library, table, curl_easy_escape);
-        VIALMIX_BIND(library, table, curl_easy_cleanup);
-        VIALMIX_BIND(library, table, curl_free);
-        VIALMIX_BIND(library, table, curl_multi_init);
-        VIALMIX_BIND(library, table, curl_multi_add_handle);
-        VIALMIX_BIND(library, table, curl_multi_remove_handle);
-        VIALMIX_BIND(library, table, curl_multi_perform);
-        VIALMIX_BIND(library, table, curl_multi_poll);
-        VIALMIX_BIND(library, table, curl_multi_info_read);
-        VIALMIX_BIND(library, table, curl_multi_cleanup);
-        if (!library.ok()) {
-            reportFault(fmt::format("no network: {}", library.error()));
-            return nullptr;
-        }
-        table.curl_global_init(CURL_GLOBAL_DEFAULT);
-        return &table;
-    }();
-    return loaded;
+    return openFunctions<Curl>("libcurl.so.4", "network", bindCurl,
+                               [](const Curl& api) { api.curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 void cleanupEasy(CURL* easy) {
@@ -218,12 +211,13 @@ void Http::poll() {
 }
 
 std::string urlEncode(std::string_view text) {
-    if (!curl()) {
+    const Curl* api = curl();
+    if (!api) {
         return "";
     }
     const std::string terminated(text);
     const Owned<char, freeText> encoded(
-        curl()->curl_easy_escape(nullptr, terminated.c_str(), static_cast<int>(terminated.size())));
+        api->curl_easy_escape(nullptr, terminated.c_str(), static_cast<int>(terminated.size())));
     return encoded ? encoded.get() : "";
 }
 

@@ -47,31 +47,25 @@ struct MixerLibrary {
     decltype(&::Mix_Quit) Mix_Quit = nullptr;
 };
 
+void bindMixer(SharedLibrary& library, MixerLibrary& table) {
+    VIALMIX_BIND(library, table, Mix_OpenAudioDevice);
+    VIALMIX_BIND(library, table, Mix_AllocateChannels);
+    VIALMIX_BIND(library, table, Mix_LoadWAV_RW);
+    VIALMIX_BIND(library, table, Mix_FreeChunk);
+    VIALMIX_BIND(library, table, Mix_GroupAvailable);
+    VIALMIX_BIND(library, table, Mix_Volume);
+    VIALMIX_BIND(library, table, Mix_PlayChannel);
+    VIALMIX_BIND(library, table, Mix_HaltChannel);
+    VIALMIX_BIND(library, table, Mix_Pause);
+    VIALMIX_BIND(library, table, Mix_Resume);
+    VIALMIX_BIND(library, table, Mix_CloseAudio);
+    VIALMIX_BIND(library, table, Mix_Quit);
+}
+
 /// Sound opens after the first frame, and so does this library with all the decoders that it
 /// brings. None when it is missing.
 const MixerLibrary* mixerLibrary() {
-    static const MixerLibrary* const loaded = []() -> const MixerLibrary* {
-        static SharedLibrary library("libSDL2_mixer-2.0.so.0");
-        static MixerLibrary table;
-        VIALMIX_BIND(library, table, Mix_OpenAudioDevice);
-        VIALMIX_BIND(library, table, Mix_AllocateChannels);
-        VIALMIX_BIND(library, table, Mix_LoadWAV_RW);
-        VIALMIX_BIND(library, table, Mix_FreeChunk);
-        VIALMIX_BIND(library, table, Mix_GroupAvailable);
-        VIALMIX_BIND(library, table, Mix_Volume);
-        VIALMIX_BIND(library, table, Mix_PlayChannel);
-        VIALMIX_BIND(library, table, Mix_HaltChannel);
-        VIALMIX_BIND(library, table, Mix_Pause);
-        VIALMIX_BIND(library, table, Mix_Resume);
-        VIALMIX_BIND(library, table, Mix_CloseAudio);
-        VIALMIX_BIND(library, table, Mix_Quit);
-        if (!library.ok()) {
-            reportFault(fmt::format("no sound: {}", library.error()));
-            return nullptr;
-        }
-        return &table;
-    }();
-    return loaded;
+    return openFunctions<MixerLibrary>("libSDL2_mixer-2.0.so.0", "sound", bindMixer);
 }
 
 const MixerLibrary& mix() {

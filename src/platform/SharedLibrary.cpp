@@ -1,6 +1,9 @@
 #include "platform/SharedLibrary.h"
 
 #include <dlfcn.h>
+#include <fmt/core.h>
+
+#include "platform/Log.h"
 
 namespace vialmix {
 
@@ -21,6 +24,13 @@ void* SharedLibrary::find(const char* name) {
         error_ = std::string("the library has no ") + name;
     }
     return symbol;
+}
+
+bool SharedLibrary::checked(const char* purpose) const {
+    if (!ok()) {
+        reportFault(fmt::format("no {}: {}", purpose, error_));
+    }
+    return ok();
 }
 
 } // namespace vialmix

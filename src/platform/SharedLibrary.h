@@ -22,10 +22,34 @@ public:
     /// Null, with `error` set, when the library lacks it.
     void* find(const char* name);
 
+    /// Reports a fault that names what goes without the library, unless it is `ok`.
+    bool checked(const char* purpose) const;
+
 private:
     void* handle_ = nullptr;
     std::string error_;
 };
+
+/// The table of a library's functions, filled by `bind` and then given to `start`, once for each
+/// kind of table and on the first call. None when the library or one of them is missing.
+template <class Table>
+const Table* openFunctions(const char* soname, const char* purpose,
+                           void (*bind)(SharedLibrary&, Table&),
+                           void (*start)(const Table&) = nullptr) {
+    static const Table* const opened = [&]() -> const Table* {
+        static SharedLibrary library(soname);
+        static Table table;
+        bind(library, table);
+        if (!library.checked(purpose)) {
+            return nullptr;
+        }
+        if (start) {
+            start(table);
+        }
+        return &table;
+    }();
+    return opened;
+}
 
 } // namespace vialmix
 

@@ -89,7 +89,7 @@ void FeatureBar::fadeCovered() {
         return;
     }
     const bool covering = cover_->shown();
-    const Rect covered = cover_->worldBounds();
+    const Rect covered = covering ? cover_->worldBounds() : Rect{};
     for (const auto& slot : row_->children()) {
         // The slot that holds the cover stays as it is.
         const bool passes = covering && !isInside(*cover_, *slot);
