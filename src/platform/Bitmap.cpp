@@ -2,47 +2,22 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <memory>
 
 #include <SDL_image.h>
+#include <fmt/core.h>
+#include <png.h>
 
 namespace vialmix {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-/// The signature, then the length and the name of the first chunk, which holds the size.
-constexpr std::string_view kPngStart{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
-constexpr std::size_t kPngHeaderLength = kPngStart.size() + 2 * sizeof(Uint32);
-
-int bigEndianAt(std::string_view bytes, std::size_t offset) {
-    Uint32 value = 0;
-    std::memcpy(&value, bytes.data() + offset, sizeof value);
-    return static_cast<int>(SDL_SwapBE32(value));
-}
-
 Pixel premultiplied(Pixel straight) {
     const auto scaled = [&](int channel) {
         return static_cast<std::uint8_t>((channel * straight.a + 127) / 255);
     };
     return {scaled(straight.r), scaled(straight.g), scaled(straight.b), straight.a};
-}
-
-/// Backgrounds come in this form, and SDL takes as long to convert it as to decode it.
-bool isPlainRgb(SDL_Surface& surface) {
-    return surface.format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(&surface);
-}
-
-/// From a surface with the bytes R, G, B and perhaps A.
-void copyRow(const SDL_Surface& surface, int y, Pixel* out) {
-    const int step = surface.format->BytesPerPixel;
-    const Uint8* in = static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
-    for (const Pixel* end = out + surface.w; out != end; ++out, in += step) {
-        const bool opaque = step == 3 || in[3] == SDL_ALPHA_OPAQUE;
-        *out = opaque ? Pixel{in[0], in[1], in[2], SDL_ALPHA_OPAQUE}
-                      : premultiplied({in[0], in[1], in[2], in[3]});
-    }
 }
 
 Pixel average(Pixel p, Pixel q, Pixel r, Pixel s) {
@@ -79,28 +54,37 @@ Bitmap::~Bitmap() {
     }
 }
 
-std::optional<PixelSize> Bitmap::pngSize(std::string_view bytes) {
-    if (bytes.size() < kPngHeaderLength || !bytes.starts_with(kPngStart)) {
+std::optional<Bitmap> Bitmap::fromPng(std::string_view bytes, int longestSide,
+                                      std::string* whyNot) {
+    // libpng's own reader of memory ends every file at its last byte and turns every damage into
+    // an error of this image, never into a message on the terminal or a read that is tried again.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const auto refuse = [&](std::string reason) -> std::optional<Bitmap> {
+        png_image_free(&image);
+        if (whyNot) {
+            *whyNot = std::move(reason);
+        }
         return std::nullopt;
+    };
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        return refuse(image.message);
     }
-    const PixelSize size{bigEndianAt(bytes, kPngStart.size()),
-                         bigEndianAt(bytes, kPngStart.size() + sizeof(Uint32))};
-    return size.empty() ? std::nullopt : std::optional(size);
-}
-
-std::optional<Bitmap> Bitmap::fromPng(std::string_view bytes) {
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
-        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    Surface surface(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr, SDL_FreeSurface);
-    if (surface && !isPlainRgb(*surface) && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const PixelSize size{static_cast<int>(image.width), static_cast<int>(image.height)};
+    if (image.width > static_cast<png_uint_32>(longestSide) ||
+        image.height > static_cast<png_uint_32>(longestSide)) {
+        return refuse(fmt::format("{}x{} pixels, more than {} either way", image.width,
+                                  image.height, longestSide));
     }
-    if (!surface) {
-        return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(size);
+    if (!png_image_finish_read(&image, nullptr, bitmap.row(0), 0, nullptr)) {
+        return refuse(image.message);
     }
-    Bitmap bitmap({surface->w, surface->h});
-    for (int y = 0; y < surface->h; ++y) {
-        copyRow(*surface, y, bitmap.row(y));
+    for (Pixel& pixel : bitmap.pixels_) {
+        if (pixel.a != SDL_ALPHA_OPAQUE) {
+            pixel = premultiplied(pixel);
+        }
     }
     return bitmap;
 }

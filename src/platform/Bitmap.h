@@ -34,9 +34,12 @@ public:
     /// Leaves its memory to the bitmaps that follow.
     ~Bitmap();
 
-    /// The size that a PNG file claims, without decoding it; none when it is no PNG file.
-    static std::optional<PixelSize> pngSize(std::string_view bytes);
-    static std::optional<Bitmap> fromPng(std::string_view bytes);
+    /// Decodes a whole PNG file. A file that is cut short, damaged, or more than `longestSide`
+    /// pixels either way is refused, with the reason in `whyNot`. Only the given bytes are read, so
+    /// every input ends, in a time that grows with its length and a memory bounded by the side.
+    /// Safe on any thread.
+    static std::optional<Bitmap> fromPng(std::string_view bytes, int longestSide,
+                                         std::string* whyNot = nullptr);
     /// For opaque bitmaps. False when the file cannot be written.
     bool writePng(const std::string& path) const;
 

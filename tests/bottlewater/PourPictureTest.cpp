@@ -15,6 +15,8 @@ constexpr int kOrange = 2;
 constexpr int kYellow = 3;
 /// The shot has half the canvas's size.
 constexpr float kUnitsPerPixel = 2;
+/// Larger than any window that the tests shoot.
+constexpr int kShotSide = 4096;
 
 bool isWarm(Pixel pixel) {
     return pixel.r > 150 && pixel.r > pixel.b + 90;
@@ -96,7 +98,7 @@ void expectSoundPour(int emptyPlaces, int poured, bool toTheRight) {
             const std::string path = table.player.folder / "pour.png";
             table.player.driver().shot(path);
             const WaterCount count =
-                countWater(Bitmap::fromPng(readFile(path).value()).value(), origin, target);
+                countWater(*Bitmap::fromPng(readFile(path).value(), kShotSide), origin, target);
             EXPECT_GT(count.inOrigin, 0);
             EXPECT_EQ(count.astray, 0);
         }

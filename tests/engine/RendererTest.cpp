@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "support/DamagedPng.h"
 #include "support/TestPlatform.h"
 #include "support/TestScreen.h"
 #include "ui/effects/NoEffectPostProcess.h"
@@ -130,13 +131,19 @@ TEST_F(RendererTest, AMissingPictureIsOneFaultAndDrawsNothing) {
 
 TEST_F(RendererTest, OutsidePicturesMustBeWholeAndOfModestSize) {
     const std::string png = readFile(assetFolder() + "/Art/ui/coin.png").value();
-    EXPECT_EQ(Sprite::fromPng(png).size(), Sprite("ui/coin").size());
-    EXPECT_FALSE(Sprite::fromPng("<html>not found</html> and so on"));
-    EXPECT_FALSE(Sprite::fromPng(png.substr(0, png.size() / 2)));
+    const int side = 4096;
+    EXPECT_EQ(Sprite::fromPng(png, side).size(), Sprite("ui/coin").size());
 
     const std::string path = platform.folder.path() + "/wide.png";
     ASSERT_TRUE(Bitmap({5000, 1}).writePng(path));
-    EXPECT_FALSE(Sprite::fromPng(readFile(path).value()));
+    for (const std::string& bad :
+         {std::string("<html>not found</html> and so on"), std::string(), png.substr(0, 60),
+          png.substr(0, png.size() / 2), kPngThatRunsPastItsEnd, readFile(path).value()}) {
+        std::string whyNot;
+        EXPECT_FALSE(Sprite::fromPng(bad, side, &whyNot)) << bad.size();
+        EXPECT_FALSE(whyNot.empty()) << bad.size();
+    }
+    EXPECT_FALSE(Sprite::fromPng(png, 10)) << "larger than the caller allows";
 }
 
 } // namespace

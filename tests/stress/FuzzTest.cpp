@@ -33,11 +33,13 @@ void require(bool holds, const char* what) {
     }
 }
 
+using Mangle = std::string (*)(std::string, Random&);
+
 /// Hands `read` garbled copies of a sound input. Whatever it throws is a failure.
 void fuzz(const std::string& sound, Random& dice,
-          const std::function<void(const std::string&)>& read) {
+          const std::function<void(const std::string&)>& read, Mangle mangle = garble) {
     for (int count = 0; count < kInputsPerRound; ++count) {
-        const std::string input = garble(sound, dice);
+        const std::string input = mangle(sound, dice);
         try {
             read(input);
         } catch (const std::exception& error) {
@@ -152,7 +154,21 @@ TEST(Fuzz, PromotionAnswersAreReadOrRefused) {
                         "a package name leaves its folder");
             }
         });
-        fuzz(readFile(server + "com.example.gems").value(), dice, pushCache::readTemplate);
+    });
+}
+
+TEST(Fuzz, OutsidePicturesAreReadOrRefused) {
+    const TestPlatform platform;
+    const std::string picture =
+        readFile(PROMOTION_SAMPLE "/Loomhall/CrossPromote_Marl6/com.example.gems").value();
+    forEachRound(kUsualRounds, [&](std::uint64_t seed) {
+        Random dice(seed);
+        const auto read = [](const std::string& bytes) {
+            const pushCache::Template read = pushCache::readTemplate(bytes);
+            require(read.picture || !read.whyNot.empty(), "a refusal gives no reason");
+        };
+        fuzz(picture, dice, read);
+        fuzz(picture, dice, read, garblePng);
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "platform/Random.h"
 
@@ -74,7 +76,51 @@ void haveAccident(std::string& bytes, Random& dice) {
     }
 }
 
+/// Where each chunk of a PNG file starts, after the signature.
+std::vector<std::size_t> chunkStarts(const std::string& png) {
+    constexpr std::size_t kSignature = 8;
+    constexpr std::size_t kFrame = 12;
+    std::vector<std::size_t> starts;
+    for (std::size_t at = kSignature; at + kFrame <= png.size();) {
+        starts.push_back(at);
+        const auto byte = [&](std::size_t index) {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(png[at + index]));
+        };
+        at += kFrame + (byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3));
+    }
+    return starts;
+}
+
+void setLength(std::string& png, std::size_t chunk, std::uint32_t length) {
+    for (int shift = 24, index = 0; shift >= 0; shift -= 8, ++index) {
+        png[chunk + index] = static_cast<char>(length >> shift);
+    }
+}
+
 } // namespace
+
+std::string garblePng(std::string png, Random& dice) {
+    const std::vector<std::size_t> starts = chunkStarts(png);
+    if (starts.empty()) {
+        return png;
+    }
+    const std::size_t chunk = dice.pick(starts);
+    constexpr std::size_t kHeader = 8;
+    switch (dice.range(0, 4)) {
+    case 0:
+        setLength(png, chunk, static_cast<std::uint32_t>(dice.range(0, 1 << 20)) << 4);
+        return png;
+    case 1:
+        setLength(png, chunk, 0xFFFFFFFFU - static_cast<std::uint32_t>(dice.range(0, 16)));
+        return png;
+    case 2:
+        png.resize(std::min(png.size(), chunk + kHeader + dice.range(0, 4)));
+        return png;
+    default:
+        png.insert(chunk, png.substr(chunk, dice.range(1, kLongestPiece)));
+        return png;
+    }
+}
 
 std::string absurdJson(Random& dice) {
     return dice.pick(kAbsurdValues);

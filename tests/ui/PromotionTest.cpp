@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "support/AnalyticsEvents.h"
+#include "support/DamagedPng.h"
 #include "support/LoopbackServer.h"
 #include "support/Player.h"
 #include "support/ScopedVariable.h"
@@ -147,6 +148,27 @@ TEST_F(Promotion, ABadDownloadLeavesTheOldPictureAndIsRetried) {
     serve(kApp, sample(kApps[1]));
     player.wait(46);
     EXPECT_TRUE(readFile(pushCache::templatePath(kApp)) == sample(kApps[1]));
+}
+
+TEST_F(Promotion, APictureThatCannotBeReadIsDroppedWhereverItIsFound) {
+    json offered = config(2);
+    offered["PushList"][0]["assetSize"] = kPngThatRunsPastItsEnd.size();
+    offer(offered);
+    serve(kApp, kPngThatRunsPastItsEnd);
+    launch();
+    EXPECT_EQ(cells(), Names{kApps[1]});
+    EXPECT_FALSE(readFile(pushCache::templatePath(kApp))) << "never cached";
+
+    ASSERT_FALSE(replaceFile(pushCache::templatePath(kApp), kPngThatRunsPastItsEnd));
+    serve("PushConfig", "", 404);
+    launch();
+    EXPECT_EQ(cells(), Names{kApps[1]});
+    EXPECT_FALSE(readFile(pushCache::templatePath(kApp))) << "dropped from the cache";
+    const auto tubes = player.board().tubes;
+    const auto full =
+        std::find_if(tubes.begin(), tubes.end(), [](const auto& tube) { return !tube.empty(); });
+    player.tube(static_cast<int>(full - tubes.begin()) + 1);
+    EXPECT_NE(player.board().lifted, 0) << "the board answers";
 }
 
 TEST_F(Promotion, TheGamePlaysOnWhileAServerNeverAnswers) {

@@ -6,6 +6,13 @@
 
 #include "platform/PackedPicture.h"
 
+namespace {
+
+/// Far beyond the largest background, which is drawn at the size of a tall phone.
+constexpr int kLongestArtSide = 8192;
+
+} // namespace
+
 int main(int argc, char** argv) {
     using namespace vialmix;
     if (argc != 3) {
@@ -14,9 +21,10 @@ int main(int argc, char** argv) {
     }
     std::ostringstream png;
     png << std::ifstream(argv[1], std::ios::binary).rdbuf();
-    const std::optional<Bitmap> picture = Bitmap::fromPng(png.view());
+    std::string whyNot;
+    const std::optional<Bitmap> picture = Bitmap::fromPng(png.view(), kLongestArtSide, &whyNot);
     if (!picture) {
-        std::cerr << "vialmix-pack: cannot read " << argv[1] << '\n';
+        std::cerr << "vialmix-pack: cannot read " << argv[1] << ": " << whyNot << '\n';
         return 1;
     }
     if (!(std::ofstream(argv[2], std::ios::binary) << packPicture(*picture) << std::flush)) {

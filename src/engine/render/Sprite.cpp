@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -54,15 +55,14 @@ Sprite::Sprite(std::string_view name) {
     known->emplace(name, source_);
 }
 
-Sprite Sprite::fromPng(std::string_view bytes) {
+Sprite Sprite::fromPng(std::string_view bytes, int longestSide, std::string* whyNot) {
     Sprite sprite;
-    const auto size = Bitmap::pngSize(bytes);
-    if (!size || size->width > kLongestOutsideSide || size->height > kLongestOutsideSide) {
-        return sprite;
-    }
-    if (std::optional<Bitmap> bitmap = Bitmap::fromPng(bytes)) {
+    std::optional<Bitmap> bitmap =
+        Bitmap::fromPng(bytes, std::min(longestSide, kLongestOutsideSide), whyNot);
+    if (bitmap) {
+        const PixelSize size = bitmap->size();
         sprite.source_ =
-            std::make_shared<const Source>(Source{"", packPicture(std::move(*bitmap)), *size});
+            std::make_shared<const Source>(Source{"", packPicture(std::move(*bitmap)), size});
     }
     return sprite;
 }

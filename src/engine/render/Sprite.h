@@ -23,8 +23,10 @@ public:
     /// a launch, and draws nothing. An empty name gives no picture.
     explicit Sprite(std::string_view name);
 
-    /// A picture from outside the game. No picture when the bytes are no PNG or a huge one.
-    static Sprite fromPng(std::string_view bytes);
+    /// A picture from outside the game, at most `longestSide` pixels either way (and never more
+    /// than a texture can safely hold). No picture, and the reason in `whyNot`, when the bytes are
+    /// no such PNG. Safe on any thread.
+    static Sprite fromPng(std::string_view bytes, int longestSide, std::string* whyNot = nullptr);
     /// Whether there is a picture of that name. Reports nothing.
     static bool exists(std::string_view name);
 

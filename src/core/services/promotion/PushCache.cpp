@@ -1,10 +1,10 @@
 #include "core/services/promotion/PushCache.h"
 
 #include <filesystem>
-#include <future>
 
-#include "platform/Bitmap.h"
-#include "platform/Clock.h"
+#include <fmt/core.h>
+
+#include "engine/scene/OffFrame.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -42,29 +42,38 @@ bool isCurrent(const PushItem& item) {
     return length && static_cast<double>(*length) == item.assetSize;
 }
 
-Sprite readTemplate(const std::string& bytes) {
-    const auto size = Bitmap::pngSize(bytes);
-    const bool fits = size && size->width <= kMaxTemplateSide && size->height <= kMaxTemplateSide;
-    return fits ? Sprite::fromPng(bytes) : Sprite();
+Template readTemplate(std::string_view bytes) {
+    Template read;
+    read.picture = Sprite::fromPng(bytes, kMaxTemplateSide, &read.whyNot);
+    return read;
 }
 
-Sprite loadTemplate(const std::string& package) {
+Template loadTemplate(const std::string& package) {
     const auto length = templateLength(package);
-    if (!length || *length > kMaxTemplateBytes) {
+    if (!length) {
         return {};
     }
-    return readTemplate(readFile(templatePath(package)).value_or(""));
+    if (*length > kMaxTemplateBytes) {
+        return {Sprite(), fmt::format("{} bytes, more than {}", *length, kMaxTemplateBytes)};
+    }
+    const std::optional<std::string> bytes = readFile(templatePath(package));
+    return bytes ? readTemplate(*bytes) : Template{Sprite(), "the file cannot be read"};
+}
+
+void discardTemplate(const std::string& package) {
+    std::error_code error;
+    std::filesystem::remove(templatePath(package), error);
+    if (error) {
+        logError("Cannot remove " + templatePath(package) + ": " + error.message());
+    }
 }
 
 Routine write(std::string path, std::string content, bool& written) {
-    std::future<std::error_code> outcome =
-        std::async(std::launch::async, [&path, &content] { return replaceFile(path, content); });
-    // A virtual clock would run far ahead of the disk, and by a different amount each time.
-    while (!wallClock().isVirtual() &&
-           outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        co_await nextFrame();
-    }
-    const std::error_code error = outcome.get();
+    const auto replace = [path = std::move(path), content = std::move(content)] {
+        return replaceFile(path, content);
+    };
+    std::error_code error;
+    co_await offFrame(std::move(replace), error);
     if (error) {
         logError("File Write error:" + error.message());
     }

@@ -20,11 +20,21 @@ std::string templatePath(const std::string& package);
 /// False when the folder of the templates was there already, or cannot be made.
 bool makeTemplateFolder();
 
+/// A cell template, or why there is none.
+struct Template {
+    Sprite picture;
+    /// Empty when there is a picture, or when nothing was there to read.
+    std::string whyNot;
+};
+
 /// Whether the cached template has the length that the server names.
 bool isCurrent(const PushItem& item);
-/// No picture unless the bytes are a complete PNG within the limits.
-Sprite readTemplate(const std::string& bytes);
-Sprite loadTemplate(const std::string& package);
+/// No picture unless the bytes are a complete PNG within the limits. Safe on any thread.
+Template readTemplate(std::string_view bytes);
+/// The cached template of that package. Safe on any thread.
+Template loadTemplate(const std::string& package);
+/// Removes a cached template that cannot be shown, so that the next configuration fetches it anew.
+void discardTemplate(const std::string& package);
 
 /// Replaces the file atomically while the frames go on, and logs a failure. `written` must last as
 /// long as the routine.

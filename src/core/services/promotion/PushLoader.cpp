@@ -6,6 +6,7 @@
 #include "core/services/promotion/FlurryReport.h"
 #include "core/services/promotion/PushCache.h"
 #include "core/services/promotion/WebRequestUtil.h"
+#include "engine/scene/OffFrame.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -43,6 +44,16 @@ bool checkInstalled(const std::string& package) {
         FlurryReport::PushStateReport(FlurryReport::kInstalled, package);
     }
     return plainStore().getInt(package) == kInstalled;
+}
+
+/// Logs why a picture that was there cannot be shown; true when it was there.
+bool refuse(const std::string& package, const pushCache::Template& read, std::string_view which) {
+    if (read.picture || read.whyNot.empty()) {
+        return false;
+    }
+    logError(fmt::format("『PushManager』Refused the {} picture of {}: {}", which, package,
+                         read.whyNot));
+    return true;
 }
 
 } // namespace
@@ -124,14 +135,20 @@ Routine PushLoader::download(std::string package) {
     bool received = false;
     co_await fetch(request, kDownloadTimeOut, received);
 
+    // Decoded once, away from the frames: the check that the bytes are a picture gives the picture
+    // that is shown.
+    pushCache::Template downloaded;
+    if (received) {
+        const auto decode = [bytes = request.body] { return pushCache::readTemplate(bytes); };
+        co_await offFrame(decode, downloaded);
+        refuse(package, downloaded, "download");
+    }
     bool stored = false;
-    // Decoded once: the check that the bytes are a picture gives the picture that is shown.
-    Sprite picture = received ? pushCache::readTemplate(request.body) : Sprite();
-    if (picture) {
+    if (downloaded.picture) {
         co_await pushCache::write(path, request.body, stored);
     }
     if (stored) {
-        assetDic.insert_or_assign(package, std::move(picture));
+        assetDic.insert_or_assign(package, std::move(downloaded.picture));
     }
     isAllAssetLoad = isAllAssetLoad && stored;
     logInfo(fmt::format("DownLoad {}:{}", asText(stored), path));
@@ -143,11 +160,14 @@ Routine PushLoader::LoadAsset() {
         if (!isPackageName(package) || assetDic.contains(package)) {
             continue;
         }
-        // One picture a frame, so that a long list causes no hitch.
-        co_await nextFrame();
-        if (const Sprite picture = pushCache::loadTemplate(package)) {
-            assetDic.emplace(package, picture);
+        pushCache::Template cached;
+        const auto load = [package] { return pushCache::loadTemplate(package); };
+        co_await offFrame(load, cached);
+        if (cached.picture) {
+            assetDic.emplace(package, std::move(cached.picture));
             logInfo("LoadAsset:" + package);
+        } else if (refuse(package, cached, "cached")) {
+            pushCache::discardTemplate(package);
         }
     }
     isLoadOver = true;
