@@ -1,6 +1,7 @@
 #include "BallTable.h"
 #include "ballsort/bonus/BonusCtr.h"
 #include "core/state/LevelFiles.h"
+#include "engine/widgets/Image.h"
 #include "ui/views/AllViewTool.h"
 #include "ui/views/GameSenceViewCtr.h"
 
@@ -159,6 +160,30 @@ TEST_F(BonusLevel, IsWonOneSecondAfterZeroWithTheBallsThatAreStillFalling) {
     EXPECT_TRUE(player.hasText("Time's up!"));
     EXPECT_EQ(GameState::coin.GetValue(), 12);
     player.waitUntil(AllViewTool::anyOpen, "the view after a win");
+}
+
+TEST_F(BonusLevel, ItsClockWaitsWhileAViewCoversTheBoard) {
+    const Image& bar = *BonusCtr::instance->djsImg;
+    player.wait(2.5);
+    player.open("spinView");
+    const float fill = bar.fillAmount();
+    player.wait(20);
+    EXPECT_TRUE(player.hasText("8S"));
+    EXPECT_EQ(bar.fillAmount(), fill);
+    player.back();
+    player.wait(6);
+    EXPECT_TRUE(player.hasText("2S"));
+
+    // The level starts again under a view: the banner and the clock wait for it.
+    Game::current()->startLevel();
+    player.open("spinView");
+    player.wait(20);
+    EXPECT_TRUE(BonusCtr::instance->mask->node().active());
+    EXPECT_TRUE(player.hasText("10S"));
+    player.back();
+    player.waitUntil([] { return !BonusCtr::instance->mask->node().active(); }, "the clock");
+    player.wait(1);
+    EXPECT_TRUE(player.hasText("9S"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/state/GameState.h"
 #include "engine/widgets/Image.h"
 #include "ui/game/GameEvents.h"
+#include "ui/views/AllViewTool.h"
 
 namespace vialmix {
 namespace {
@@ -98,6 +99,15 @@ TEST_P(BattleInEachScene, IsAnnouncedAtLevel21) {
     });
     player.tapWhenReady("OpenPkView");
     EXPECT_TRUE(player.isOpen("pkView"));
+}
+
+TEST_P(BattleInEachScene, StartsWithNoViewOverTheBoard) {
+    player.bootAt(BattlePlayer::kLevel);
+    player.open("spinView");
+    player.open("pkView");
+    player.startRace();
+    EXPECT_FALSE(AllViewTool::anyOpen()) << player.describeScreen();
+    EXPECT_TRUE(player.tube(1));
 }
 
 TEST(BattleRace, OpponentFollowsTheScheduleOfTheSolution) {

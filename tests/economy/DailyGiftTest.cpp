@@ -81,6 +81,18 @@ TEST(FirstGift, OnceDeclinedItIsGone) {
     EXPECT_FALSE(player.canTap("adBtn_callBack"));
 }
 
+TEST(FirstGift, HidesTheWheelThatGreetedThePlayerWithIt) {
+    Player player;
+    player.allowOffers();
+    player.bootAt(7);
+    player.waitUntilOpen(kView);
+    ASSERT_TRUE(player.isOpen("spinView"));
+    EXPECT_FALSE(player.hasText("Free spin"));
+    player.tap("noBtn");
+    player.wait(1);
+    EXPECT_TRUE(player.hasText("Free spin"));
+}
+
 TEST(FirstGift, IsTheNightSkyUnderTheBackgroundSwitch) {
     Player player({"locale=id_ID"});
     player.allowOffers();

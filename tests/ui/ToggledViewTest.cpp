@@ -1,3 +1,4 @@
+#include "engine/widgets/CanvasGroup.h"
 #include "support/EngineFixture.h"
 #include "ui/views/ViewBuilder.h"
 
@@ -10,6 +11,10 @@ protected:
         AllViewTool& tool = addView(node, "view");
         tool.openActTran = &tool.node().add("panel");
         return tool;
+    }
+    static bool inSight(const AllViewTool& view) {
+        const auto* group = view.node().get<CanvasGroup>();
+        return !group || (group->alpha() == 1 && group->interactable());
     }
     void pressBack() {
         engine.frame(kFrame, [this] { engine.pressKey("back"); });
@@ -49,6 +54,44 @@ TEST_F(ToggledViewTest, APausingViewAnimatesAndCanBeReopenedWhileItCloses) {
     view.CloseBtn();
     run(1);
     EXPECT_EQ(engine.timeScale(), 1);
+}
+
+TEST_F(ToggledViewTest, AViewHidesThoseBeneathItButAChildViewLeavesItsOwnerInSight) {
+    AllViewTool& wheel = makeView();
+    AllViewTool& prize = makeView();
+    AllViewTool& gift = makeView();
+    prize.isSonView = true;
+    gift.isSonView = true;
+    gift.coversAll = true;
+
+    AllViewTool::open(&wheel.node());
+    AllViewTool::open(&prize.node());
+    run(1);
+    EXPECT_TRUE(inSight(wheel));
+
+    AllViewTool::open(&gift.node());
+    run(1);
+    EXPECT_FALSE(inSight(wheel));
+    EXPECT_FALSE(inSight(prize));
+    EXPECT_TRUE(inSight(gift));
+
+    // What lay beneath comes back while the view above shrinks away.
+    gift.CloseBtn();
+    run(0.1);
+    EXPECT_TRUE(gift.node().active());
+    EXPECT_GT(wheel.node().get<CanvasGroup>()->alpha(), 0.3f);
+    run(0.2);
+    EXPECT_TRUE(inSight(wheel));
+    EXPECT_TRUE(inSight(prize));
+
+    AllViewTool::open(&gift.node());
+    run(1);
+    wheel.node().setActive(false);
+    prize.node().setActive(false);
+    AllViewTool::open(&wheel.node());
+    run(1);
+    EXPECT_TRUE(inSight(wheel)) << "a view that was hidden under another opens in sight";
+    EXPECT_FALSE(inSight(gift));
 }
 
 } // namespace

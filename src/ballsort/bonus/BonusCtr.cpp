@@ -5,6 +5,7 @@
 #include "core/skins/SkinCtr.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetTweens.h"
+#include "ui/views/AllViewTool.h"
 
 namespace vialmix {
 namespace {
@@ -28,7 +29,6 @@ void BonusCtr::reset() {
     coinCount = 0;
     coinTxt->SetScore(0);
 
-    cancelInvoke("HfAct");
     slide_.kill();
     mask->setAlpha(0).node().setActive(false);
     for (Node* banner : {hf, hf_over}) {
@@ -52,10 +52,17 @@ void BonusCtr::showTime(int secondsLeft) const {
     djsTxt->setText(std::to_string(secondsLeft) + "S");
 }
 
-// Starting the clock clears the coins, so nothing may be played before it.
+// Starting the clock clears the coins, so nothing may be played before it. A view that opens with
+// the level, such as the lucky wheel, holds the banner and the clock back until it is closed.
 void BonusCtr::InvokeHfAct() {
     mask->node().setActive(true);
-    invoke("HfAct", kBannerDelay, &BonusCtr::HfAct);
+    startRoutine(bannerWhenInSight());
+}
+
+Routine BonusCtr::bannerWhenInSight() {
+    co_await seconds(kBannerDelay);
+    co_await AllViewTool::untilNoneOpen();
+    HfAct();
 }
 
 void BonusCtr::HfAct() {
@@ -87,16 +94,26 @@ Sequence BonusCtr::slide(Node& banner) {
 
 void BonusCtr::Djs(int tt) {
     PreSetObjs(tt);
-    t = fillTo(djsImg, kEmptyBar, static_cast<float>(time)).ease(Ease::Linear);
     startRoutine(countDown());
 }
 
+// The bar drains one second at a time, so that it stands still with the count while a view covers
+// the board.
 Routine BonusCtr::countDown() {
     for (int left = time; left >= 0; --left) {
         showTime(left);
+        t = fillTo(djsImg, barAfter(time - left + 1), 1).ease(Ease::Linear);
         co_await seconds(1);
+        co_await AllViewTool::untilNoneOpen();
     }
     timeUp.emit();
+}
+
+float BonusCtr::barAfter(int secondsGone) const {
+    if (secondsGone >= time) {
+        return kEmptyBar;
+    }
+    return 1 - (1 - kEmptyBar) * static_cast<float>(secondsGone) / static_cast<float>(time);
 }
 
 void BonusCtr::Win() {

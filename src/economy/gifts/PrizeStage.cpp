@@ -55,6 +55,7 @@ PrizeStage PrizeStage::build(PlayScene& scene, std::string name) {
     Node& content = theme::sheet(tool.node(), "stage");
     tool.openActTran = &content;
     tool.isSonView = true;
+    tool.coversAll = true;
     addHalo(content);
     return {&tool, &content, &addConfetti(content)};
 }

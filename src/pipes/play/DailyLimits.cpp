@@ -80,9 +80,7 @@ Routine DailyLimits::CountDownCo() {
         }
         UpdateTimeText();
         co_await seconds(1);
-        while (AllViewTool::anyOpen()) {
-            co_await nextFrame();
-        }
+        co_await AllViewTool::untilNoneOpen();
     }
     OnTimeOut();
 }

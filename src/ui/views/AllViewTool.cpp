@@ -1,5 +1,8 @@
 #include "ui/views/AllViewTool.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/scene/Engine.h"
 #include "platform/PerLaunch.h"
 
@@ -26,6 +29,24 @@ private:
 PerLaunch<OpenCount> views;
 PerLaunch<OpenCount> sonViews;
 
+/// The open views, bottom first.
+PerLaunch<std::vector<Handle<AllViewTool>>> stack;
+
+/// The topmost view that covers, and is not leaving, hides all that lie beneath it. A child view
+/// leaves what it lies on in sight, and so does a view on its way out.
+void restack() {
+    std::vector<Handle<AllViewTool>>& open = *stack;
+    std::erase_if(open, [](const Handle<AllViewTool>& view) { return !view; });
+    const auto covers = [](const Handle<AllViewTool>& view) {
+        return (view->coversAll || !view->isSonView) && !view->isClosing();
+    };
+    const auto top = std::ranges::find_if(open.rbegin(), open.rend(), covers);
+    const auto hidden = top == open.rend() ? 0 : open.rend() - top - 1;
+    for (std::ptrdiff_t i = 0; i < std::ssize(open); ++i) {
+        open[i]->setCovered(i < hidden && !open[i]->isClosing());
+    }
+}
+
 } // namespace
 
 void AllViewTool::open(Node* view) {
@@ -44,8 +65,23 @@ void AllViewTool::close(Node* view) {
     }
 }
 
+void AllViewTool::closeAllBut(const Node* keep) {
+    const std::vector<Handle<AllViewTool>> open = *stack;
+    for (const Handle<AllViewTool>& view : open) {
+        if (view && &view->node() != keep) {
+            close(&view->node());
+        }
+    }
+}
+
 bool AllViewTool::anyOpen() {
     return views->any();
+}
+
+Routine AllViewTool::untilNoneOpen() {
+    while (anyOpen()) {
+        co_await nextFrame();
+    }
 }
 
 bool AllViewTool::haveSonViewNow() {
@@ -70,6 +106,8 @@ void AllViewTool::onEnable() {
     if (isStopGame) {
         engine().setTimeScale(0);
     }
+    stack->push_back(this);
+    restack();
 }
 
 void AllViewTool::onDisable() {
@@ -81,9 +119,15 @@ void AllViewTool::onDisable() {
     if (isStopGame) {
         engine().setTimeScale(1);
     }
+    std::erase(*stack, this);
+    restack();
     if (!node().active()) {
         closed.emit();
     }
+}
+
+void AllViewTool::onClosing() {
+    restack();
 }
 
 void AllViewTool::onUpdate(float) {

@@ -24,6 +24,11 @@ void PopInView::onEnable() {
 void PopInView::onDisable() {
     stopAnimation();
     setClosing(false);
+    covering_.kill();
+    covered_ = false;
+    if (auto* group = node().get<CanvasGroup>()) {
+        group->setAlpha(1).setInteractable(true);
+    }
 }
 
 void PopInView::OpenAct() {
@@ -61,8 +66,28 @@ void PopInView::setClosing(bool closing) {
     if (std::exchange(closing_, closing) == closing) {
         return;
     }
+    updateInteractable();
+    if (closing) {
+        onClosing();
+    }
+}
+
+void PopInView::setCovered(bool covered) {
+    if (std::exchange(covered_, covered) == covered) {
+        return;
+    }
+    updateInteractable();
+    covering_.kill();
+    covering_ = fadeTo(&group(), covered ? 0.0f : 1.0f, kFadeTime).ease(Ease::Linear).unscaled();
+}
+
+CanvasGroup& PopInView::group() {
     auto* group = node().get<CanvasGroup>();
-    (group ? *group : node().attach<CanvasGroup>()).setInteractable(!closing);
+    return group ? *group : node().attach<CanvasGroup>();
+}
+
+void PopInView::updateInteractable() {
+    group().setInteractable(!closing_ && !covered_);
 }
 
 void PopInView::stopAnimation() {
