@@ -46,10 +46,12 @@ void DriveProcess::send(const std::string& command) {
 }
 
 bool DriveProcess::takeAnswer() {
+    answer_.clear();
     for (char letter = 0; read(socket_, &letter, 1) == 1;) {
         if (letter == '\n') {
             return true;
         }
+        answer_ += letter;
     }
     return false;
 }

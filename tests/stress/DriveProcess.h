@@ -18,12 +18,15 @@ public:
     void send(const std::string& command);
     /// Waits for the next answer. False when there will be none.
     bool takeAnswer();
+    /// The last answer taken, without its line end.
+    const std::string& answer() const { return answer_; }
     /// With SIGKILL. Answers that were given before can still be taken.
     void kill();
 
 private:
     pid_t process_ = 0;
     int socket_ = -1;
+    std::string answer_;
 };
 
 } // namespace vialmix

@@ -78,11 +78,10 @@ void NewLuckyRoll::StartTurnWheel() {
     allTime = 0;
     tempAngle = 0;
     *rollID = SpinTimeCtr::GetSpinCount() == kSpinsBeforeSureGift ? kGiftBoxPrize : GetRandomID();
+    // The prize is as good as paid from here, so the spin counts towards the sure gift in the frame
+    // that keeps it: a spin that is cut short is paid at the next launch and counted once.
     UnpaidPrize{*rollID}.store();
-    // The box is as good as paid, so a spin that is cut short must not leave the next one sure.
-    if (*rollID == kGiftBoxPrize) {
-        SpinTimeCtr::SetSpinCount(0);
-    }
+    SpinTimeCtr::SetSpinCount(*rollID == kGiftBoxPrize ? 0 : SpinTimeCtr::GetSpinCount() + 1);
     const int sector = kFullTurn / allGiftCount;
     const auto centre = static_cast<float>(-*rollID * sector);
     const float spread = kStopSpread / static_cast<float>(allGiftCount);
@@ -119,7 +118,6 @@ void NewLuckyRoll::slowDown(float dt) {
 
 void NewLuckyRoll::finishSpin() {
     curState = RollState::None;
-    SpinTimeCtr::SetSpinCount(*rollID == kGiftBoxPrize ? 0 : SpinTimeCtr::GetSpinCount() + 1);
     ControlSound::instance->soundSpin->Play();
     SpinActCtr::instance->SetSpinGiftView(false);
     panels->mask->setActive(false);

@@ -1,0 +1,78 @@
+#include <array>
+#include <functional>
+#include <stdexcept>
+#include <string_view>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+#include "core/state/GameState.h"
+#include "economy/shop/SkinOwnership.h"
+#include "economy/wheel/Prize.h"
+#include "economy/wheel/SpinTimeCtr.h"
+#include "economy/wheel/UnpaidPrize.h"
+#include "platform/Clock.h"
+#include "stress/DriveProcess.h"
+#include "support/Player.h"
+
+namespace vialmix {
+namespace {
+
+constexpr int kLevel = 8;
+
+/// Coins, solution replays and extra containers.
+using Stock = std::array<int, 3>;
+
+Stock stock() {
+    return {GameState::coin.GetValue(), GameState::tipHint.GetValue(),
+            GameState::addBottleHint.GetValue()};
+}
+
+/// Ends the player's launch, plays `commands` in `vialmix-drive` on the same data and kills it
+/// with SIGKILL as soon as the last one is answered, which is after that frame's writes reached the
+/// disk. The player is then ready for a launch: its stores hold what the kill left.
+void playAndKill(Player& player, std::initializer_list<std::string_view> commands) {
+    player.quit();
+    const LocalTime start = LocalTime::at(player.options.startTime.value());
+    DriveProcess game(fmt::format(
+        "--data '{}' --seed {} --now {}T{:02}:{:02}:{:02} --set {} 2>/dev/null",
+        player.folder.path(), player.options.seed.value(), start.date.text(), start.hour,
+        start.minute, start.second, fmt::join(player.options.overrides, " --set ")));
+    for (const std::string_view command : commands) {
+        game.send(std::string(command));
+        if (!game.takeAnswer() || !game.answer().starts_with(R"({"ok":true)")) {
+            throw std::runtime_error(fmt::format("{}: {}", command, game.answer()));
+        }
+    }
+    game.kill();
+    player.relaunch();
+}
+
+/// Boots twice: the first launch pays what the kill left unpaid, the second must pay nothing.
+void bootTwice(Player& player, const std::function<void()>& check) {
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(launch + 1);
+        player.boot();
+        player.wait(1);
+        check();
+        player.relaunch();
+    }
+}
+
+TEST(KilledPrizes, AWheelSpinCutShortIsPaidAndCountedOnce) {
+    Player player;
+    player.bootAt(kLevel);
+    SpinTimeCtr::SetSpinCount(3);
+    playAndKill(player, {"wait 3", "open spinView", "wait 1", "tap freeBtn", "wait 1"});
+    const Prize prize = prizeOf(UnpaidPrize::stored().id);
+    ASSERT_NE(prize.id, 0);
+    ASSERT_NE(prize.id, kGiftBoxPrize);
+    bootTwice(player, [&prize] {
+        EXPECT_EQ(stock(), (Stock{prize.coins, prize.pass, prize.add}));
+        EXPECT_EQ(SpinTimeCtr::GetSpinCount(), 4);
+    });
+}
+
+} // namespace
+} // namespace vialmix
