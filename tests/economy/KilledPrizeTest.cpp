@@ -74,5 +74,23 @@ TEST(KilledPrizes, AWheelSpinCutShortIsPaidAndCountedOnce) {
     });
 }
 
+TEST(KilledPrizes, AGiftBoxOfTheWheelPaysWhatItShowedAndMovesItsCounterOnce) {
+    Player player;
+    player.bootAt(kLevel);
+    SpinTimeCtr::SetSpinCount(SpinTimeCtr::kSureGiftSpin - 1);
+    // Backgrounds take the next turn.
+    SpinTimeCtr::SetGiftCount(2);
+    playAndKill(player, {"wait 3", "open spinView", "wait 1", "tap freeBtn", "wait 15"});
+    // The box was drawn before the kill, and nothing was paid.
+    ASSERT_EQ(SpinTimeCtr::GetGiftCount(), 3);
+    ASSERT_EQ(UnpaidPrize::stored().id, kGiftBoxPrize);
+    bootTwice(player, [] {
+        EXPECT_TRUE(ownsSkin(SkinKind::Background, 1));
+        EXPECT_FALSE(ownsSkin(SkinKind::Bottle, 1));
+        EXPECT_EQ(SpinTimeCtr::GetGiftCount(), 3);
+        EXPECT_EQ(SpinTimeCtr::GetSpinCount(), 0);
+    });
+}
+
 } // namespace
 } // namespace vialmix

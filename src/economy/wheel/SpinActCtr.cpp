@@ -60,7 +60,10 @@ std::array<Node*, 7> SpinActCtr::pictures() const {
 void SpinActCtr::payUnpaidPrize() {
     const UnpaidPrize unpaid = UnpaidPrize::stored();
     if (unpaid.id == kGiftBoxPrize) {
-        drawGift();
+        if (!takeShownGift(unpaid)) {
+            drawGift();
+        }
+        showGift();
         grantGift();
     } else if (unpaid.id != 0) {
         grant(prizeOf(unpaid.id), unpaid.times);
@@ -107,16 +110,45 @@ void SpinActCtr::ResetAll() {
 }
 
 void SpinActCtr::GiftOpenAct() {
-    box.open().onComplete(this, &SpinActCtr::drawGift);
+    box.open().onComplete(this, &SpinActCtr::revealGift);
+}
+
+void SpinActCtr::revealGift() {
+    box.hz->setActive(false);
+    confetti->play();
+    drawGift();
+    showGift();
 }
 
 void SpinActCtr::drawGift() {
-    box.hz->setActive(false);
-    confetti->play();
     if (!offerSkinInTurn()) {
         giftIndex = Gift::Containers;
+    }
+    // The gift is kept with the box in the frame that moves the counter, so that a box that is cut
+    // short pays what it showed.
+    if (UnpaidPrize::stored().id == kGiftBoxPrize) {
+        UnpaidPrize{kGiftBoxPrize, 1, static_cast<int>(giftIndex), giftIndex_index}.store();
+    }
+}
+
+bool SpinActCtr::takeShownGift(const UnpaidPrize& unpaid) {
+    const auto gift = static_cast<Gift>(unpaid.gift);
+    const bool isSkin = gift == Gift::TubeSkin || gift == Gift::Background;
+    if (isSkin ? unpaid.skin < 1 || unpaid.skin > kLastGiftSkin : gift != Gift::Containers) {
+        return false;
+    }
+    giftIndex = gift;
+    giftIndex_index = unpaid.skin;
+    return true;
+}
+
+void SpinActCtr::showGift() {
+    if (giftIndex == Gift::Containers) {
         addGift->setActive(true);
         showClaimButtons();
+    } else {
+        const SkinGift& skin = giftIndex == Gift::TubeSkin ? bottle : bg;
+        skin.show(giftIndex_index).onComplete(this, &SpinActCtr::showClaimButtons);
     }
 }
 
@@ -145,7 +177,6 @@ bool SpinActCtr::offer(const SkinGift& skin, Gift kind) {
         if (!ownsSkin(skin.kind(), id)) {
             giftIndex = kind;
             giftIndex_index = id;
-            skin.show(id).onComplete(this, &SpinActCtr::showClaimButtons);
             return true;
         }
     }

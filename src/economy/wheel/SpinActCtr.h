@@ -10,6 +10,7 @@ namespace vialmix {
 
 class Particles;
 struct Prize;
+struct UnpaidPrize;
 
 /// Shows and pays the prize of `NewLuckyRoll::rollID`, after a spin or for the 10-win bar. A gift
 /// box holds tube skins and backgrounds by turns, and three extra containers once those run out.
@@ -78,11 +79,18 @@ private:
     std::array<Node*, 7> pictures() const;
     void payUnpaidPrize();
     void GiftOpenAct();
+    void revealGift();
+    /// Moves the gift counter and sets `giftIndex` and `giftIndex_index`.
     void drawGift();
+    /// Takes the gift that a box cut short showed, when it is one that a box can give.
+    bool takeShownGift(const UnpaidPrize& unpaid);
+    /// Brings the picture of the drawn gift in, and then the claim buttons.
+    void showGift();
     bool offerSkinInTurn();
     static bool GetBall() { return false; }
     bool GetBottle();
     bool GetBg() { return offer(bg, Gift::Background); }
+    /// Takes the first skin of that kind that is not owned yet; false when all are.
     bool offer(const SkinGift& skin, Gift kind);
     void showClaimButtons();
 

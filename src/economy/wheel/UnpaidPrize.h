@@ -8,6 +8,10 @@ struct UnpaidPrize {
     /// That of a `Prize`; 0 for none.
     int id = 0;
     int times = 1;
+    /// What a gift box showed once its lid came off: the kind of `SpinActCtr::Gift` and the skin's
+    /// id, both -1 before that. The next scene pays that gift and draws no other.
+    int gift = -1;
+    int skin = -1;
 
     static UnpaidPrize stored();
     void store() const;
