@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "core/state/GameState.h"
+#include "economy/gifts/FirstWinViewCtr.h"
 #include "economy/shop/SkinOwnership.h"
 #include "economy/wheel/Prize.h"
 #include "economy/wheel/SpinTimeCtr.h"
 #include "economy/wheel/UnpaidPrize.h"
 #include "platform/Clock.h"
+#include "platform/Preferences.h"
 #include "stress/DriveProcess.h"
 #include "support/Player.h"
 
@@ -90,6 +92,29 @@ TEST(KilledPrizes, AGiftBoxOfTheWheelPaysWhatItShowedAndMovesItsCounterOnce) {
         EXPECT_EQ(SpinTimeCtr::GetGiftCount(), 3);
         EXPECT_EQ(SpinTimeCtr::GetSpinCount(), 0);
     });
+}
+
+TEST(KilledPrizes, TheFirstGiftIsPaidAfterAKillAsItsLidComesOff) {
+    struct Case {
+        const char* locale;
+        int coins;
+        bool background;
+    };
+    for (const Case& gift : {Case{"locale=en_US", 200, false}, Case{"locale=id_ID", 0, true}}) {
+        SCOPED_TRACE(gift.locale);
+        Player player({gift.locale});
+        secretStore().remove(FirstWinViewCtr::getWinDayTime);
+        secretStore().setInt(kLevelPlayingKey, 7);
+        playAndKill(player, {"wait 4", "tap adBtn_callBack", "wait 0.2"});
+        // The once-only flag and the day are used up.
+        ASSERT_EQ(plainStore().getInt(FirstWinViewCtr::isFirstOpenKey), 1);
+        ASSERT_GT(secretStore().getInt(FirstWinViewCtr::getWinDayTime), 0);
+        ASSERT_FALSE(ownsSkin(SkinKind::Background, 1));
+        bootTwice(player, [&gift] {
+            EXPECT_EQ(GameState::coin.GetValue(), gift.coins);
+            EXPECT_EQ(ownsSkin(SkinKind::Background, 1), gift.background);
+        });
+    }
 }
 
 } // namespace

@@ -27,8 +27,10 @@ constexpr int kFirstLevel = 7;
 constexpr int kFirstCoins = 200;
 constexpr int kDailyCoins = 300;
 constexpr int kGiftBackground = 1;
-/// In the encrypted store: the coins of a box that has been opened, until they are claimed.
+/// In the encrypted store: the coins of a box that has been opened, until they are claimed, and 1
+/// while the background of the first box is owed, from its opening until its lid comes off.
 constexpr std::string_view kUnpaidCoinsKey = "unpaid_gift_coins";
+constexpr std::string_view kUnpaidBackgroundKey = "unpaid_gift_background";
 
 void payCoins(int coins) {
     secretStore().setInt(kUnpaidCoinsKey, 0);
@@ -48,6 +50,10 @@ void FirstWinViewCtr::onWake() {
 void FirstWinViewCtr::onStart() {
     if (const int unpaid = secretStore().getInt(kUnpaidCoinsKey); unpaid > 0) {
         payCoins(std::min(unpaid, kDailyCoins));
+    }
+    if (secretStore().getInt(kUnpaidBackgroundKey) != 0) {
+        grantBackground();
+        ctbg.raiseBadge();
     }
 }
 
@@ -99,7 +105,9 @@ void FirstWinViewCtr::AdCallBack() {
     for (Node* button : {adBtn, adBtn_callBack, noBtn}) {
         button->setActive(false);
     }
-    if (!givesBackground()) {
+    if (givesBackground()) {
+        secretStore().setInt(kUnpaidBackgroundKey, 1);
+    } else {
         secretStore().setInt(kUnpaidCoinsKey, coins());
     }
     GiftOpenAct();
@@ -111,7 +119,7 @@ void FirstWinViewCtr::GiftOpenAct() {
 
 void FirstWinViewCtr::revealPrize() {
     if (givesBackground()) {
-        grantSkin(SkinKind::Background, kGiftBackground);
+        grantBackground();
         ctbg.show(kGiftBackground);
     } else {
         coin100->setActive(true);
@@ -136,6 +144,11 @@ void FirstWinViewCtr::decline() {
     if (noBtn->active()) {
         view->get<AllViewTool>()->CloseAct();
     }
+}
+
+void FirstWinViewCtr::grantBackground() {
+    secretStore().setInt(kUnpaidBackgroundKey, 0);
+    grantSkin(SkinKind::Background, kGiftBackground);
 }
 
 bool FirstWinViewCtr::givesBackground() const {

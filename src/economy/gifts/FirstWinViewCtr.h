@@ -58,10 +58,12 @@ public:
 private:
     void onWake() override;
     void onEnable() override { instance = this; }
-    /// Pays the coins of a box that was still open when the game last ended.
+    /// Pays the prize of a box that was still open when the game last ended.
     void onStart() override;
     void prepare(bool firstEver);
     void revealPrize();
+    /// In the frame that forgets that it is owed.
+    static void grantBackground();
     bool givesBackground() const;
     int coins() const;
 };
