@@ -13,6 +13,7 @@
 #include "economy/wheel/Prize.h"
 #include "economy/wheel/SpinTimeCtr.h"
 #include "economy/wheel/UnpaidPrize.h"
+#include "economy/win/WinViewCtr.h"
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
 #include "stress/DriveProcess.h"
@@ -113,6 +114,26 @@ TEST(KilledPrizes, TheFirstGiftIsPaidAfterAKillAsItsLidComesOff) {
         bootTwice(player, [&gift] {
             EXPECT_EQ(GameState::coin.GetValue(), gift.coins);
             EXPECT_EQ(ownsSkin(SkinKind::Background, 1), gift.background);
+        });
+    }
+}
+
+TEST(KilledPrizes, TheWinCoinsOfAViewThatWasUpArePaidOnceAndNoMultiplierThatWasNotWatched) {
+    // With the view up, and with the multiplier's ad on screen.
+    for (const std::string_view ad : {"wait 0.1", "tap WatchAd"}) {
+        SCOPED_TRACE(ad);
+        Player player({"developer=true"});
+        player.bootAt(3);
+        playAndKill(player,
+                    {"wait 3", "tap openTest", "wait 1", "tap TestWin", "wait 3", ad, "wait 1"});
+        ASSERT_EQ(secretStore().getInt(kLevelPlayingKey), 4);
+        ASSERT_EQ(GameState::coin.GetValue(), 0);
+        int paid = 0;
+        bootTwice(player, [&paid] {
+            paid = paid == 0 ? GameState::coin.GetValue() : paid;
+            EXPECT_EQ(GameState::coin.GetValue(), paid);
+            EXPECT_GE(paid, WinViewCtr::kFewestCoins);
+            EXPECT_LE(paid, WinViewCtr::kMostCoins);
         });
     }
 }

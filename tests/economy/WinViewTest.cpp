@@ -62,6 +62,10 @@ TEST_P(WinViewInScene, ThePlainClaimPaysOnceAndStartsTheNextLevel) {
 
     waitUntilClosed(player);
     EXPECT_TRUE(player.tube(1));
+    const int paid = coins();
+    player.relaunch();
+    player.boot();
+    EXPECT_EQ(coins(), paid);
 }
 
 TEST_P(WinViewInScene, TheAdPaysTenfoldAndEndsThePlainClaim) {

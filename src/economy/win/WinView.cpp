@@ -1,6 +1,7 @@
 #include "economy/win/WinView.h"
 
 #include "economy/win/Celebrations.h"
+#include "economy/win/UnpaidWinCoins.h"
 #include "economy/win/WinMeter.h"
 #include "economy/win/WinViewBtnActCtr.h"
 #include "economy/win/WinViewCtr.h"
@@ -159,6 +160,7 @@ Node& addWinView(PlayScene& scene, std::string name, Meter meter, GiftBar giftBa
 
 void addWinViews(PlayScene& scene) {
     GameSenceViewCtr& views = scene.views;
+    scene.services.attach<UnpaidWinCoins>();
     views.winView_new = &addWinView(scene, "winView_new", Meter::None, GiftBar::Yes);
     views.winView_ct_new = &addWinView(scene, "winView_ct_new", Meter::Straight, GiftBar::Yes);
     views.winView_old = &addWinView(scene, "winView_old", Meter::None, GiftBar::No);

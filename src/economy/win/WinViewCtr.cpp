@@ -6,6 +6,7 @@
 #include "core/state/GameState.h"
 #include "economy/coins/Coins.h"
 #include "economy/win/MeterZone.h"
+#include "economy/win/UnpaidWinCoins.h"
 #include "economy/win/WinViewTipCtr.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetTweens.h"
@@ -18,8 +19,6 @@ namespace vialmix {
 
 namespace {
 
-constexpr int kFewestCoins = 13;
-constexpr int kMostCoins = 23;
 constexpr int kPlainMultiplier = 10;
 constexpr float kNextButtonDelay = 1.5f;
 constexpr float kCloseDelay = 1.9f;
@@ -47,6 +46,7 @@ void WinViewCtr::onEnable() {
     *isBonusLv = false;
     setActiveIfPresent(coinbg, false);
     drawCoins();
+    UnpaidWinCoins::keep(coinCount);
     listenForAd();
     if (hasMeter()) {
         ctTool->setFillAmount(0);
@@ -121,6 +121,7 @@ void WinViewCtr::claimMultiplied() {
 void WinViewCtr::pay(int coins) {
     isGetCoin = true;
     claims->setInteractable(false).setAlpha(kClaimedAlpha);
+    UnpaidWinCoins::forget();
     GameState::coin.ChangeValue(coins);
     Game::current()->startLevel();
 

@@ -16,6 +16,10 @@ class Text;
 /// once for each opening; the claim starts the next level.
 class WinViewCtr : public Behaviour {
 public:
+    /// The win coins are drawn from these, both included.
+    static constexpr int kFewestCoins = 13;
+    static constexpr int kMostCoins = 23;
+
     /// The win view that was enabled last.
     static inline Handle<WinViewCtr> instance;
     /// Openings of any win view in this launch.
