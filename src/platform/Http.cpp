@@ -1,6 +1,8 @@
 #include "platform/Http.h"
 
+#include <cctype>
 #include <list>
+#include <optional>
 
 // The functions are called through a table, which the checking macros would not let through.
 #define CURL_DISABLE_TYPECHECK
@@ -16,8 +18,9 @@ namespace vialmix {
 namespace {
 
 constexpr const char* kProtocols = "http,https";
-constexpr long kMaxRedirects = 5;
-constexpr int kFirstErrorStatus = 300;
+constexpr int kMaxRedirects = 5;
+constexpr int kFirstRedirectStatus = 300;
+constexpr int kFirstErrorStatus = 400;
 /// A virtual clock outruns any server. While a request is in flight, each of its frames waits this
 /// long for the network, or every request would time out.
 constexpr int kVirtualFrameWaitMs = 4;
@@ -33,6 +36,10 @@ struct Curl {
     decltype(&::curl_easy_escape) curl_easy_escape = nullptr;
     decltype(&::curl_easy_cleanup) curl_easy_cleanup = nullptr;
     decltype(&::curl_free) curl_free = nullptr;
+    decltype(&::curl_url) curl_url = nullptr;
+    decltype(&::curl_url_set) curl_url_set = nullptr;
+    decltype(&::curl_url_get) curl_url_get = nullptr;
+    decltype(&::curl_url_cleanup) curl_url_cleanup = nullptr;
     decltype(&::curl_multi_init) curl_multi_init = nullptr;
     decltype(&::curl_multi_add_handle) curl_multi_add_handle = nullptr;
     decltype(&::curl_multi_remove_handle) curl_multi_remove_handle = nullptr;
@@ -52,6 +59,10 @@ void bindCurl(SharedLibrary& library, Curl& table) {
     VIALMIX_BIND(library, table, curl_easy_escape);
     VIALMIX_BIND(library, table, curl_easy_cleanup);
     VIALMIX_BIND(library, table, curl_free);
+    VIALMIX_BIND(library, table, curl_url);
+    VIALMIX_BIND(library, table, curl_url_set);
+    VIALMIX_BIND(library, table, curl_url_get);
+    VIALMIX_BIND(library, table, curl_url_cleanup);
     VIALMIX_BIND(library, table, curl_multi_init);
     VIALMIX_BIND(library, table, curl_multi_add_handle);
     VIALMIX_BIND(library, table, curl_multi_remove_handle);
@@ -80,20 +91,49 @@ void freeText(char* text) {
     curl()->curl_free(text);
 }
 
+void cleanupUrl(CURLU* url) {
+    curl()->curl_url_cleanup(url);
+}
+
+/// The scheme, host and port of an address, with the port that the scheme implies; none when it
+/// is no address.
+std::optional<std::string> originOf(const std::string& address) {
+    const Curl& api = *curl();
+    const Owned<CURLU, cleanupUrl> url(api.curl_url());
+    if (!url || api.curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    std::string origin;
+    for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+        char* text = nullptr;
+        if (api.curl_url_get(url.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) {
+            return std::nullopt;
+        }
+        const Owned<char, freeText> owned(text);
+        // Names of hosts and schemes ignore case.
+        for (const char* letter = text; *letter != '\0'; ++letter) {
+            origin += static_cast<char>(std::tolower(static_cast<unsigned char>(*letter)));
+        }
+        origin += '/';
+    }
+    return origin;
+}
+
 } // namespace
 
 class Http::Transfer {
 public:
     Transfer(CURLM* multi, const HttpRequest& request, const std::string& url, double deadline,
              size_t maxBytes)
-        : multi_(multi), outcome_(request.outcome_), deadline_(deadline), maxBytes_(maxBytes) {
+        : multi_(multi),
+          outcome_(request.outcome_),
+          origin_(originOf(url)),
+          deadline_(deadline),
+          maxBytes_(maxBytes) {
         const Curl& api = *curl();
         CURL* easy = easy_.get();
         api.curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         api.curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-        api.curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        api.curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        api.curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
         api.curl_easy_setopt(easy, CURLOPT_USERAGENT, "Vialmix/" VIALMIX_VERSION);
         api.curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
         api.curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
@@ -117,6 +157,15 @@ public:
             response.error = fmt::format("The answer is longer than {} bytes", maxBytes_);
         } else if (result != CURLE_OK) {
             response.error = curl()->curl_easy_strerror(result);
+        } else if (const char* target = redirectTarget(status)) {
+            if (redirects_ == kMaxRedirects) {
+                response.error = fmt::format("More than {} redirects", kMaxRedirects);
+            } else if (!origin_ || originOf(target) != origin_) {
+                response.error =
+                    fmt::format("Refused a redirect to another protocol, host or port: {}", target);
+            } else {
+                return follow(target);
+            }
         } else if (status >= kFirstErrorStatus) {
             response.error = fmt::format("HTTP status {}", status);
         } else {
@@ -134,6 +183,26 @@ public:
     bool awaited() const { return !outcome_.expired(); }
 
 private:
+    /// Where a redirect sends the request; none when the answer is no redirect.
+    const char* redirectTarget(long status) const {
+        char* target = nullptr;
+        if (status >= kFirstRedirectStatus && status < kFirstErrorStatus) {
+            curl()->curl_easy_getinfo(easy_.get(), CURLINFO_REDIRECT_URL, &target);
+        }
+        return target;
+    }
+
+    /// Redirects are followed here rather than by libcurl, which would follow one to any host: only
+    /// the server that the settings name is trusted.
+    void follow(const std::string& target) {
+        const Curl& api = *curl();
+        ++redirects_;
+        body_.clear();
+        api.curl_multi_remove_handle(multi_, easy_.get());
+        api.curl_easy_setopt(easy_.get(), CURLOPT_URL, target.c_str());
+        api.curl_multi_add_handle(multi_, easy_.get());
+    }
+
     static size_t receive(char* data, size_t, size_t size, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
         if (transfer.body_.size() + size > transfer.maxBytes_) {
@@ -153,6 +222,9 @@ private:
     CURLM* multi_;
     Owned<CURL, cleanupEasy> easy_{curl()->curl_easy_init()};
     std::weak_ptr<HttpRequest::Outcome> outcome_;
+    /// Of the address first asked for: every redirect must keep it.
+    std::optional<std::string> origin_;
+    int redirects_ = 0;
     double deadline_;
     size_t maxBytes_;
     std::string body_;

@@ -43,17 +43,25 @@ TEST_F(HttpTest, FailuresGiveAReasonAndNoBody) {
     server.serve("/broken", "oops", 500);
     server.redirect("/escape", fileUrl);
     server.redirect("/loop", "/loop");
+    LoopbackServer other;
+    other.serve("/file", "elsewhere");
+    server.redirect("/away", other.url("/file"));
 
     const std::pair<std::string, std::string> cases[] = {
-        {server.url("/missing"), "404"},     {server.url("/broken"), "500"},
-        {server.url("/large"), "100 bytes"}, {server.url("/loop"), "redirects"},
-        {server.url("/escape"), "protocol"}, {fileUrl, "protocol"},
+        {server.url("/missing"), "404"},
+        {server.url("/broken"), "500"},
+        {server.url("/large"), "100 bytes"},
+        {server.url("/loop"), "redirects"},
+        {server.url("/escape"), "protocol"},
+        {fileUrl, "protocol"},
+        {server.url("/away"), "another protocol, host or port"},
     };
     for (const auto& [url, reason] : cases) {
         const HttpResponse response = await(http().get(url, kPatient, 100));
         EXPECT_THAT(response.error, HasSubstr(reason)) << url;
         EXPECT_EQ(response.body, "") << url;
     }
+    EXPECT_EQ(other.requestsFor("/file"), 0);
 }
 
 TEST_F(HttpTest, WithoutAServerAddressARequestFailsAtOnce) {

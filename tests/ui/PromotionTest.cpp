@@ -171,6 +171,24 @@ TEST_F(Promotion, APictureThatCannotBeReadIsDroppedWhereverItIsFound) {
     EXPECT_NE(player.board().lifted, 0) << "the board answers";
 }
 
+TEST_F(Promotion, OnlyTheServerOfTheSettingsIsTrusted) {
+    LoopbackServer elsewhere;
+    elsewhere.serve(kFolder + "PushConfig", config(1).dump());
+    elsewhere.serve(kFolder + kApp, sample(kApp));
+    server.redirect(kFolder + "PushConfig", elsewhere.url(kFolder + "PushConfig"));
+    launch();
+    EXPECT_EQ(cells(), Names{});
+    EXPECT_FALSE(readFile(pushCache::configPath()));
+
+    offer(config(1));
+    server.redirect(kFolder + kApp, elsewhere.url(kFolder + kApp));
+    launch();
+    EXPECT_EQ(cells(), Names{});
+    EXPECT_FALSE(readFile(pushCache::templatePath(kApp)));
+    EXPECT_EQ(elsewhere.requestsFor(kFolder + "PushConfig") + elsewhere.requestsFor(kFolder + kApp),
+              0);
+}
+
 TEST_F(Promotion, TheGamePlaysOnWhileAServerNeverAnswers) {
     server.hang(kFolder + "PushConfig");
     player.bootAt(1);
