@@ -144,6 +144,9 @@ TEST_F(RendererTest, OutsidePicturesMustBeWholeAndOfModestSize) {
         EXPECT_FALSE(whyNot.empty()) << bad.size();
     }
     EXPECT_FALSE(Sprite::fromPng(png, 10)) << "larger than the caller allows";
+    const Vec2 kept = Sprite::fromPng(png, side, nullptr, 16).size();
+    EXPECT_LE(std::max(kept.x, kept.y), 16);
+    EXPECT_GT(std::max(kept.x, kept.y), 8);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -187,6 +188,50 @@ TEST_F(Promotion, OnlyTheServerOfTheSettingsIsTrusted) {
     EXPECT_FALSE(readFile(pushCache::templatePath(kApp)));
     EXPECT_EQ(elsewhere.requestsFor(kFolder + "PushConfig") + elsewhere.requestsFor(kFolder + kApp),
               0);
+}
+
+TEST_F(Promotion, ThePictureCacheAndTheStoreKeepOnlyTheFirstAppsOfTheLastConfiguration) {
+    const auto offerMany = [this](const std::string& maker) {
+        json offered = config(0);
+        for (std::size_t index = 0; index < 2 * pushCache::kMaxApps; ++index) {
+            const std::string package = fmt::format("com.{}.app{}", maker, index);
+            serve(package, sample(kApp));
+            offered["PushList"].push_back(
+                {{"packageName", package}, {"assetSize", sample(kApp).size()}});
+        }
+        offer(offered);
+    };
+    const auto cached = [] {
+        Names names;
+        for (const auto& entry : std::filesystem::directory_iterator(
+                 std::filesystem::path(pushCache::templatePath(kApp)).parent_path())) {
+            names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
+        return names;
+    };
+    const auto expected = [](const std::string& maker) {
+        Names names;
+        for (std::size_t index = 0; index < pushCache::kMaxApps; ++index) {
+            names.push_back(fmt::format("com.{}.app{}", maker, index));
+        }
+        std::ranges::sort(names);
+        return names;
+    };
+
+    offerMany("first");
+    launch();
+    EXPECT_EQ(cached(), expected("first"));
+    EXPECT_EQ(loader().assetDic.size(), pushCache::kMaxApps);
+    EXPECT_TRUE(plainStore().has("com.first.app0"));
+    EXPECT_FALSE(plainStore().has(fmt::format("com.first.app{}", pushCache::kMaxApps)));
+
+    offerMany("second");
+    launch();
+    EXPECT_EQ(cached(), expected("second"));
+    EXPECT_EQ(loader().assetDic.size(), pushCache::kMaxApps);
+    EXPECT_FALSE(plainStore().has("com.first.app0"));
+    EXPECT_TRUE(plainStore().has("com.second.app0"));
 }
 
 TEST_F(Promotion, TheGamePlaysOnWhileAServerNeverAnswers) {

@@ -55,10 +55,13 @@ Sprite::Sprite(std::string_view name) {
     known->emplace(name, source_);
 }
 
-Sprite Sprite::fromPng(std::string_view bytes, int longestSide, std::string* whyNot) {
+Sprite Sprite::fromPng(std::string_view bytes, int longestSide, std::string* whyNot, int keptSide) {
     Sprite sprite;
     std::optional<Bitmap> bitmap =
         Bitmap::fromPng(bytes, std::min(longestSide, kLongestOutsideSide), whyNot);
+    while (bitmap && std::max(bitmap->size().width, bitmap->size().height) > keptSide) {
+        bitmap = bitmap->halved();
+    }
     if (bitmap) {
         const PixelSize size = bitmap->size();
         sprite.source_ =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,8 +26,10 @@ public:
 
     /// A picture from outside the game, at most `longestSide` pixels either way (and never more
     /// than a texture can safely hold). No picture, and the reason in `whyNot`, when the bytes are
-    /// no such PNG. Safe on any thread.
-    static Sprite fromPng(std::string_view bytes, int longestSide, std::string* whyNot = nullptr);
+    /// no such PNG. A picture larger than `keptSide` is kept halved until it fits. Safe on any
+    /// thread.
+    static Sprite fromPng(std::string_view bytes, int longestSide, std::string* whyNot = nullptr,
+                          int keptSide = std::numeric_limits<int>::max());
     /// Whether there is a picture of that name. Reports nothing.
     static bool exists(std::string_view name);
 

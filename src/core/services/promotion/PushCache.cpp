@@ -1,5 +1,6 @@
 #include "core/services/promotion/PushCache.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <fmt/core.h>
@@ -44,7 +45,7 @@ bool isCurrent(const PushItem& item) {
 
 Template readTemplate(std::string_view bytes) {
     Template read;
-    read.picture = Sprite::fromPng(bytes, kMaxTemplateSide, &read.whyNot);
+    read.picture = Sprite::fromPng(bytes, kMaxTemplateSide, &read.whyNot, kKeptTemplateSide);
     return read;
 }
 
@@ -65,6 +66,18 @@ void discardTemplate(const std::string& package) {
     std::filesystem::remove(templatePath(package), error);
     if (error) {
         logError("Cannot remove " + templatePath(package) + ": " + error.message());
+    }
+}
+
+void keepOnlyTemplatesOf(const std::vector<PushItem>& list) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(templateFolder(), error)) {
+        const std::string name = entry.path().filename();
+        const bool listed = std::ranges::count(list, name, &PushItem::packageName) > 0;
+        if (!listed && !entry.is_directory(error)) {
+            std::filesystem::remove(entry.path(), error);
+            logInfo("Removed the picture of an app that is no longer promoted: " + name);
+        }
     }
 }
 

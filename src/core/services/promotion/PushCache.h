@@ -11,9 +11,14 @@
 namespace vialmix::pushCache {
 
 inline constexpr std::size_t kMaxConfigBytes = 64 * 1024;
+/// The first apps of a configuration; the rest are neither fetched, kept nor looked up. With the
+/// bounds below, the cache holds at most 20 MiB.
+inline constexpr std::size_t kMaxApps = 20;
 inline constexpr std::size_t kMaxTemplateBytes = 1024 * 1024;
 /// Pixels each way.
 inline constexpr int kMaxTemplateSide = 1024;
+/// A larger template is kept halved until it fits, since a cell is drawn smaller than this.
+inline constexpr int kKeptTemplateSide = 512;
 
 std::string configPath();
 std::string templatePath(const std::string& package);
@@ -35,6 +40,8 @@ Template readTemplate(std::string_view bytes);
 Template loadTemplate(const std::string& package);
 /// Removes a cached template that cannot be shown, so that the next configuration fetches it anew.
 void discardTemplate(const std::string& package);
+/// Removes the cached templates of the apps that the configuration does not name.
+void keepOnlyTemplatesOf(const std::vector<PushItem>& list);
 
 /// Replaces the file atomically while the frames go on, and logs a failure. `written` must last as
 /// long as the routine.

@@ -1,6 +1,7 @@
 #include "core/services/promotion/PushLoader.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "core/services/promotion/AndroidUtil.h"
 #include "core/services/promotion/FlurryReport.h"
@@ -15,11 +16,25 @@
 namespace vialmix {
 namespace {
 
+using nlohmann::json;
+
 constexpr float kConfigTimeOut = 4;
 constexpr float kDownloadTimeOut = 8;
 
 /// Stored under the package name.
 enum InstallState { kNotInstalled = 1, kInstalled = 2 };
+/// The packages whose install state is stored, so that the states of apps that the server no
+/// longer promotes can go.
+constexpr std::string_view kStatedApps = "push_install_keys";
+
+/// A server can name any number of apps; the game honours the first few.
+void keepTheFirstApps(std::vector<PushItem>& list) {
+    if (list.size() > pushCache::kMaxApps) {
+        logWarning(fmt::format("『PushManager』Shows the first {} of {} apps", pushCache::kMaxApps,
+                               list.size()));
+        list.resize(pushCache::kMaxApps);
+    }
+}
 
 const char* asText(bool outcome) {
     return outcome ? "True" : "False";
@@ -90,6 +105,8 @@ Routine PushLoader::LoadConfig() {
         std::erase_if(pushConfig->PushList,
                       [this](const PushItem& item) { return item.packageName == appPackageName; });
     }
+    keepTheFirstApps(pushConfig->PushList);
+    std::erase_if(assetDic, [this](const auto& entry) { return !isListed(entry.first); });
     AfterLoadConfig();
     startRoutine(fromServer ? DownLoadAssetBundle() : LoadAsset());
 }
@@ -104,7 +121,12 @@ void PushLoader::AfterLoadConfig() {
     InstallCheck();
 }
 
+bool PushLoader::isListed(const std::string& package) const {
+    return std::ranges::count(pushConfig->PushList, package, &PushItem::packageName) > 0;
+}
+
 void PushLoader::InstallCheck() {
+    forgetStatesOfUnlistedApps();
     InstalledList.clear();
     for (const PushItem& item : pushConfig->PushList) {
         const bool staysAnyway = pushConfig->PushMode_Install || item.PushMode_Install;
@@ -113,6 +135,23 @@ void PushLoader::InstallCheck() {
         }
     }
     pushCount = static_cast<int>(pushConfig->PushList.size() - InstalledList.size());
+}
+
+void PushLoader::forgetStatesOfUnlistedApps() const {
+    const json stated = json::parse(plainStore().getJson(kStatedApps), nullptr, false);
+    for (const json& package : stated.is_array() ? stated : json::array()) {
+        if (package.is_string() && isPackageName(package.get<std::string>()) &&
+            !isListed(package.get<std::string>())) {
+            plainStore().remove(package.get<std::string>());
+        }
+    }
+    json listed = json::array();
+    for (const PushItem& item : pushConfig->PushList) {
+        if (isPackageName(item.packageName)) {
+            listed.push_back(item.packageName);
+        }
+    }
+    plainStore().putJson(kStatedApps, listed.dump());
 }
 
 Routine PushLoader::DownLoadAssetBundle() {
@@ -125,6 +164,7 @@ Routine PushLoader::DownLoadAssetBundle() {
             co_await download(item.packageName);
         }
     }
+    pushCache::keepOnlyTemplatesOf(pushConfig->PushList);
     startRoutine(LoadAsset());
 }
 

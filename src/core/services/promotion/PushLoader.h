@@ -33,7 +33,7 @@ public:
     int Interval = 45;
 
     std::optional<PushConfig> pushConfig;
-    /// Cell templates by package name. An entry is never replaced or removed.
+    /// Cell templates by package name, of the apps that the configuration in force names.
     std::map<std::string, Sprite> assetDic;
     /// The apps that are left out of the panel because they are installed.
     std::vector<std::string> InstalledList;
@@ -51,7 +51,9 @@ private:
     Routine LoadConfig();
     std::string storedConfigText() const;
     void AfterLoadConfig();
+    bool isListed(const std::string& package) const;
     void InstallCheck();
+    void forgetStatesOfUnlistedApps() const;
     Routine DownLoadAssetBundle();
     Routine download(std::string package);
     Routine LoadAsset();
