@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "pipes/PipePlayer.h"
 #include "pipes/board/Water.h"
+#include "platform/SoundOut.h"
 #include "ui/water/WaterLine.h"
 
 namespace vialmix {
@@ -83,6 +84,27 @@ TEST(PipeBoard, TapsLiftLowerAndPourWhatFits) {
               (std::vector{0, 0, 1, 2, 1, 1, 1, 2, 0, 0, 0, 0, 0, 0, 2, 2, 3, 3, 3, 3}));
 }
 
+TEST(PipeBoard, ARefusedPourShakesThePipeWithAKnockBeforeItGoesDown) {
+    PipePlayer player;
+    player.start();
+    player.setBoard({{2, 1, 1, 1}, {2, 2}, {}});
+    player.tube(1);
+    player.wait(0.3);
+    soundOut().takePlayed();
+
+    player.tube(2);
+    EXPECT_EQ(std::ranges::count(soundOut().takePlayed(), "ball_down", &SoundOut::Played::name), 1);
+    const Pipe& pipe = PipePlayer::pipe(1);
+    float widest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        widest = std::max(widest, std::abs(pipe.node().position().x - pipe.initPos.x));
+        player.wait(1.0 / 60);
+    }
+    EXPECT_GT(widest, 5);
+    expectPictureAtRest();
+    EXPECT_EQ(player.board().lifted, 0);
+}
+
 TEST(PipeBoard, ASecondPourCountsTheUnitsAndTheColourOnTheirWay) {
     PipePlayer player;
     player.start();
@@ -101,7 +123,7 @@ TEST(PipeBoard, ASecondPourCountsTheUnitsAndTheColourOnTheirWay) {
     player.pour(3, 4);
     EXPECT_FALSE(player.board().moving) << "the refused tap ends the first pour at once";
     EXPECT_EQ(player.board().tubes, (Tubes{{2}, {3, 1, 1}, {3, 2}, {1, 1, 1}}));
-    player.wait(0.3);
+    player.wait(0.5);
     expectPictureAtRest();
 }
 
@@ -148,14 +170,14 @@ TEST(PipeBoard, WildTappingNeverLosesOrMakesAUnit) {
         } else {
             player.game().board->lowerSelected();
             player.waitUntilStill();
-            player.wait(0.4);
+            player.wait(0.5);
             expectPictureAtRest();
             player.game().addUndos(100);
             while (!player.game().moveStack.empty()) {
                 player.tap("Undo");
             }
         }
-        player.wait(0.3);
+        player.wait(0.5);
         ASSERT_EQ(player.board().tubes, start);
         expectPictureAtRest();
     }
