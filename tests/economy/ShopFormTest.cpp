@@ -2,11 +2,14 @@
 
 #include "ShopPlayer.h"
 #include "core/state/DataManager.h"
+#include "economy/shop/ShopItem.h"
+#include "economy/shop/ShopViewCtr.h"
 #include "economy/shop/SkinOwnership.h"
 #include "economy/shopform/BackgroundsSVCtrl.h"
 #include "economy/shopform/PipeSkinsSVCtrl.h"
 #include "economy/shopform/ShopUIForm.h"
 #include "engine/widgets/Text.h"
+#include "platform/Preferences.h"
 #include "ui/forms/UIManager.h"
 
 namespace vialmix {
@@ -100,11 +103,40 @@ TEST_F(ShopForm, AnItemIsOwnedBeforeItIsClaimedAndTheBackKeyClaimsIt) {
     EXPECT_NE(shop().CurrentBackground, 0);
 }
 
-TEST_F(ShopForm, TheBackgroundIsTheOneChosenLastInEitherShop) {
+/// The backgrounds that the skin shop shows in that look.
+std::vector<int> skinShopCells(Node* ShopItem::*look) {
+    std::vector<int> ids;
+    for (int id = 0;
+         const ShopItem* cell : ShopViewCtr::instance->pageOf(SkinKind::Background).cells) {
+        if ((cell->*look)->active()) {
+            ids.push_back(id);
+        }
+        ++id;
+    }
+    return ids;
+}
+
+TEST_F(ShopForm, BothShopsShowOneTruthAboutEachBackground) {
+    // A save from before the shops shared what they sold: each owns one that the other does not.
     shop().backgroundDatas.at(2).unlocked = true;
-    grantSkin(SkinKind::Background, 3);
+    plainStore().setInt("bg_key_new_3", 1);
+    for (const int id : {1, 4, 5}) {
+        grantSkin(SkinKind::Background, id);
+    }
+    relaunch();
+
+    // The shop form sells the last one, the battle background.
+    openWith(1000);
+    player.tap("Btn_Backgrounds");
+    buyAndClaim();
+    EXPECT_EQ(shop().CurrentBackground, kBattleBackground);
+    player.tap("Back");
+    player.wait(0.5);
+
     player.open("shopView_gzct");
     player.tap("Bg");
+    EXPECT_TRUE(skinShopCells(&ShopItem::lock_new).empty());
+    EXPECT_EQ(skinShopCells(&ShopItem::select), std::vector{kBattleBackground});
     player.tap("SelectBg3");
     relaunch();
     EXPECT_EQ(shop().CurrentBackground, 3);
@@ -112,12 +144,23 @@ TEST_F(ShopForm, TheBackgroundIsTheOneChosenLastInEitherShop) {
 
     openWith(0);
     player.tap("Btn_Backgrounds");
-    EXPECT_EQ(form().BackgroundsCtrl->SelectedItem, nullptr);
-    EXPECT_FALSE(player.canTap("BackgroundItem3"));
+    EXPECT_EQ(form().BackgroundsCtrl->SelectedItem->ItemData->id, 3);
+    EXPECT_EQ(shop().GetUnlockedBackgroundCount(), ShopData::backgroundCount);
     leaveBy("BackgroundItem2");
-    relaunch();
     EXPECT_EQ(shop().CurrentBackground, 2);
-    EXPECT_TRUE(showsPicture("backgrounds/bg_2"));
+    player.open("shopView_gzct");
+    player.tap("Bg");
+    EXPECT_EQ(skinShopCells(&ShopItem::select), std::vector{2});
+}
+
+TEST_F(ShopForm, ATubeBoughtInTheShopFormIsOwnedInTheSkinShop) {
+    for (int id = 1; id < ShopData::pipeSkinCount; ++id) {
+        shop().pipeSkinDatas.at(id).unlocked = id != 3;
+    }
+    openWith(500);
+    buyAndClaim();
+    EXPECT_EQ(shop().CurrentPipeSkin(), 3);
+    EXPECT_TRUE(ownsSkin(SkinKind::Bottle, 3));
 }
 
 TEST_F(ShopForm, FreeCoinsArePaidAtOnceAndAPurchaseCutsTheirCountShort) {

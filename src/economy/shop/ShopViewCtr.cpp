@@ -100,7 +100,8 @@ void ShopViewCtr::refresh(SkinKind kind) {
         cell->unlock->setActive(owned);
         cell->lock_new->setActive(!owned);
         cell->button->setInteractable(owned);
-        cell->select->setActive(id++ == current);
+        cell->select->setActive(owned && id == current);
+        ++id;
     }
     soldOutMarks.at(indexOf(kind))->setActive(isSoldOut(kind));
 }

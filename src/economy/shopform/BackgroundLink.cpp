@@ -2,10 +2,12 @@
 
 #include "core/skins/SkinCtr.h"
 #include "core/state/DataManager.h"
+#include "economy/shop/SkinOwnership.h"
 
 namespace vialmix {
 
 void BackgroundLink::onWake() {
+    shareOwnership();
     SkinCtr::instance->ChangeBgSkin.connect(this, &BackgroundLink::follow);
     follow();
 }

@@ -4,6 +4,7 @@
 #include "core/state/DataManager.h"
 #include "economy/coins/CoinHandler.h"
 #include "economy/coins/FormWallet.h"
+#include "economy/shop/SkinOwnership.h"
 #include "economy/shopform/BackgroundsSVCtrl.h"
 #include "economy/shopform/PipeSkinsSVCtrl.h"
 #include "engine/widgets/Button.h"
@@ -106,12 +107,12 @@ int ShopUIForm::unlockRandomItem() {
     ShopData& shop = dataManager().ShopData;
     if (onPipeSkins()) {
         PipeSkinData& skin = *shop.GetRandomLockedPipeSkin();
-        skin.unlocked = true;
+        grantSkin(SkinKind::Bottle, skin.id);
         FlurryManager::Instance()->OnBuyBottle(shop.GetUnlockedSkinCount());
         return skin.id;
     }
     BackgroundData& background = *shop.GetRandomLockedBackground();
-    background.unlocked = true;
+    grantSkin(SkinKind::Background, background.id);
     FlurryManager::Instance()->OnBuyBackground(shop.GetUnlockedBackgroundCount());
     return background.id;
 }
