@@ -20,7 +20,7 @@
 #include "support/Player.h"
 #include "support/ScopedVariable.h"
 #include "ui/promotion/PushManager.h"
-#include "ui/theme/HudLayout.h"
+#include "ui/theme/Theme.h"
 #include "ui/views/GameSenceViewCtr.h"
 
 namespace vialmix {
@@ -382,6 +382,24 @@ TEST_F(Promotion, ASingleSceneManagerFillsItsOwnCanvasWithoutASceneChange) {
     EXPECT_NE(shown, kApps);
 }
 
+/// Each cell lies on the strip's plate, between the buttons and the board, as large as a button,
+/// and left of the one after it.
+void expectOnTheStrip(const Names& shown) {
+    const float buttonsEnd =
+        kCanvasSize.y / 2 + hud::kFeatureRow.position.y - hud::kFeatureRow.size.y / 2;
+    const float plateEnd = hud::kStrip.size.x / 2;
+    float left = -plateEnd;
+    for (const std::string& name : shown) {
+        SCOPED_TRACE(name);
+        const Rect cell = engine().scene().find(name)->worldBounds();
+        EXPECT_TRUE(cell.min.y >= hud::kBoard.max.y && cell.max.y <= buttonsEnd);
+        EXPECT_GE(cell.min.x, std::exchange(left, cell.max.x));
+        EXPECT_GE(cell.width(), theme::kMinTapSize - 0.01f);
+        EXPECT_GE(cell.height(), theme::kMinTapSize - 0.01f);
+    }
+    EXPECT_LE(left, plateEnd);
+}
+
 TEST_F(Promotion, CellsKeepToTheStripInBothScenesAndYieldToAToast) {
     for (int apps = 1; apps <= 5; ++apps) {
         SCOPED_TRACE(apps);
@@ -389,15 +407,7 @@ TEST_F(Promotion, CellsKeepToTheStripInBothScenesAndYieldToAToast) {
         plainStore().setFloat("version", apps % 2 ? 2.0f : 1.7f);
         launch();
         ASSERT_EQ(std::ssize(cells()), apps);
-        const float buttonsEnd =
-            kCanvasSize.y / 2 + hud::kFeatureRow.position.y - hud::kFeatureRow.size.y / 2;
-        float left = -kCanvasSize.x / 2;
-        for (const std::string& name : cells()) {
-            const Rect cell = engine().scene().find(name)->worldBounds();
-            EXPECT_TRUE(cell.min.y >= hud::kBoard.max.y && cell.max.y <= buttonsEnd);
-            EXPECT_GT(cell.min.x, std::exchange(left, cell.max.x));
-        }
-        EXPECT_LT(left, kCanvasSize.x / 2);
+        expectOnTheStrip(cells());
     }
     GameSenceViewCtr::instance->tipPassToast->setActive(true);
     player.wait(0.1);
@@ -405,6 +415,34 @@ TEST_F(Promotion, CellsKeepToTheStripInBothScenesAndYieldToAToast) {
     GameSenceViewCtr::instance->tipPassToast->setActive(false);
     player.wait(0.1);
     EXPECT_EQ(cells(), kApps);
+}
+
+TEST_F(Promotion, AListLongerThanTheStripTurnsPagesOfFullSizedCells) {
+    json offered = config(5);
+    Names apps = kApps;
+    for (const std::string_view copy : {"two", "three"}) {
+        for (const std::string& app : kApps) {
+            const std::string name = app + "." + std::string(copy);
+            serve(name, sample(app));
+            offered["PushList"].push_back(
+                {{"packageName", name}, {"assetSize", sample(app).size()}});
+            apps.push_back(name);
+        }
+    }
+    offer(offered);
+    launch();
+
+    Names seen;
+    const Names firstPage = cells();
+    for (Names page = firstPage; seen.size() < apps.size(); page = cells()) {
+        ASSERT_FALSE(page.empty());
+        expectOnTheStrip(page);
+        seen.insert(seen.end(), page.begin(), page.end());
+        ASSERT_LE(seen.size(), apps.size()) << "a page showed a cell twice";
+        player.tap("PromotionPage");
+    }
+    EXPECT_EQ(seen, apps);
+    EXPECT_EQ(cells(), firstPage) << "the last page leads back to the first";
 }
 
 } // namespace

@@ -62,8 +62,9 @@ private:
 };
 
 void buildPanel(Node& panel) {
-    panel.attach<PushPanelCtrl>();
-    theme::plate(panel, "ui/rounded", {}, kWhite.withAlpha(0.2f)).node().stretch({32, -2});
+    constexpr float kPlateInset = 32;
+    panel.attach<PushPanelCtrl>().inset = kPlateInset;
+    theme::plate(panel, "ui/rounded", {}, kWhite.withAlpha(0.2f)).node().stretch({kPlateInset, -2});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/widgets/GridLayout.h"
 #include "ui/promotion/PushManager.h"
+#include "ui/theme/Theme.h"
 
 namespace vialmix {
 namespace {
@@ -109,11 +110,34 @@ void PushPanelCtrl::Setting_Custom() {
 }
 
 void PushPanelCtrl::keepToOneRow() {
-    // A second row would lie over the board, so a long list shrinks instead.
+    // A second row would lie over the board and a smaller cell would be hard to hit, so a long
+    // list turns pages instead.
     const float gap = contentList->spacing().x;
-    const float needed = (psd.DesignSize.x + gap) * static_cast<float>(childCount) - gap;
-    const float room = node().size().x;
-    contentList->setColumns(childCount).node().setScale(needed > room ? room / needed : 1);
+    const float pitch = psd.DesignSize.x + gap;
+    const float drawn = psd.DesignSize.x * PushManager::Instance()->GetPushCellScale().x;
+    const float room = node().size().x - 2 * inset;
+    const int fit = std::max(2, static_cast<int>((room - drawn) / pitch) + 1);
+    const bool paged = childCount > fit;
+    perPage_ = paged ? fit - 1 : std::max(childCount, 1);
+    contentList->setColumns(perPage_).node().setPosition({paged ? -pitch / 2 : 0, 0});
+    if (paged && !pager_) {
+        Button& button = theme::iconButton(node(), "PromotionPage", "icons/next",
+                                           {{0, 0}, Vec2(theme::kMinTapSize)});
+        button.clicked.connect(this, &PushPanelCtrl::turnPage);
+        pager_ = &button.node();
+    }
+    if (pager_) {
+        // In the place after the last cell.
+        pager_->setPosition({pitch * static_cast<float>(perPage_) / 2, 0}).setActive(paged);
+    }
+    showPage(0);
+}
+
+void PushPanelCtrl::showPage(int page) {
+    page_ = page;
+    for (int index = 0; const std::unique_ptr<Node>& cell : contentGLG().children()) {
+        cell->setActive(index++ / perPage_ == page);
+    }
 }
 
 } // namespace vialmix
