@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <charconv>
+#include <limits>
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
@@ -32,7 +35,28 @@ std::string refuseEmpty(const std::string& folder) {
     return folder.empty() ? "the folder's name is empty" : "";
 }
 
+/// The parser would read the next argument as the value of "--name=", whatever it is.
+void refuseEmptyValues(int argc, const char* const* argv) {
+    for (int index = 1; index < argc && std::string_view(argv[index]) != "--"; ++index) {
+        const std::string_view argument = argv[index];
+        if (argument.starts_with("--") && argument.ends_with('=')) {
+            throw CLI::ValidationError(std::string(argument.substr(0, argument.size() - 1)),
+                                       "no value follows the '='");
+        }
+    }
+}
+
 } // namespace
+
+std::string refuseBadSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error == std::errc() && end == text.data() + text.size()) {
+        return "";
+    }
+    return fmt::format("'{}' is not a whole number of 0 to {}", text,
+                       std::numeric_limits<std::uint64_t>::max());
+}
 
 CommandLine::CommandLine(const std::string& program, const std::string& description)
     : parser_(std::make_unique<CLI::App>(description, program)) {
@@ -68,6 +92,7 @@ void CommandLine::requireGameResources() const {
 
 int CommandLine::run(int argc, const char* const* argv, const std::function<int()>& body) {
     try {
+        refuseEmptyValues(argc, argv);
         parser_->parse(argc, argv);
         return body();
     } catch (const CLI::Success& request) {

@@ -14,6 +14,10 @@ class App;
 
 namespace vialmix {
 
+/// Checks a --seed: "" for a decimal number that fits in 64 bits, else why not. The parser alone
+/// would wrap a negative one round, and cut one that is too long.
+std::string refuseBadSeed(const std::string& text);
+
 /// What the three programs share: --data, --resources, --size, --set, --help and --version, and
 /// one line on stderr for whatever goes wrong.
 class CommandLine {

@@ -1,3 +1,4 @@
+#include <CLI/CLI.hpp>
 #include <gmock/gmock.h>
 
 #include "app/CommandLine.h"
@@ -35,6 +36,30 @@ TEST(CommandLineTest, WhateverGoesWrongGivesOneLineAndANonZeroExit) {
         EXPECT_THAT(testing::internal::GetCapturedStderr(),
                     testing::MatchesRegex("program: [^\n]+\n"));
     }
+}
+
+TEST(CommandLineTest, AnEmptyOrOutOfRangeValueIsRefusedByTheOptionsName) {
+    const std::pair<std::vector<const char*>, std::string> cases[] = {
+        {{"--data=", "--seed", "2"}, "--data"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "18446744073709551616"}, "--seed"},
+        {{"--seed", "0x10"}, "--seed"},
+    };
+    for (const auto& [arguments, option] : cases) {
+        CommandLine commandLine("program", "");
+        std::uint64_t seed = 0;
+        commandLine.parser().add_option("--seed", seed)->check(refuseBadSeed);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run(commandLine, arguments, [] { return 0; }), 2) << option;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex("program: " + option + ": [^\n]+\n"));
+    }
+
+    CommandLine commandLine("program", "");
+    std::uint64_t seed = 0;
+    commandLine.parser().add_option("--seed", seed)->check(refuseBadSeed);
+    EXPECT_EQ(run(commandLine, {"--seed", "18446744073709551615"}, [] { return 7; }), 7);
+    EXPECT_EQ(seed, std::numeric_limits<std::uint64_t>::max());
 }
 
 } // namespace

@@ -54,6 +54,8 @@ TEST_F(ProgramsTest, WhatKeepsOneFromStartingIsSaidInOneLine) {
         {"vialmix", "display"},
         {"vialmix-drive --now noon", "--now"},
         {"vialmix-drive --seed many", "--seed"},
+        {"vialmix-drive --seed -1", "--seed"},
+        {"vialmix-drive --data= --seed 2", "--data"},
         {"vialmix-drive --set water_group=x", "water_group"},
         {"vialmix-drive --resources .", "no levels"},
         {"vialmix-tools dance", "dance"},

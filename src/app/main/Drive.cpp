@@ -31,6 +31,7 @@ int drive(int argc, char** argv) {
 
     CLI::App& parser = commandLine.parser();
     parser.add_option("--seed", options.seed, "The same seed and commands give the same game")
+        ->check(refuseBadSeed)
         ->type_name("N");
     const auto setNow = [&options](const std::string& text) { options.startTime = parseNow(text); };
     parser

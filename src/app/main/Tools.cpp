@@ -66,6 +66,7 @@ private:
     void addLevelCommands() {
         add("make-levels", "Write the whole level set", [this] { return makeLevels(); })
             ->add_option("--seed", seed_, "The same seed gives the same files")
+            ->check(refuseBadSeed)
             ->capture_default_str();
         add("check-levels", "Prove every level fit to ship", [this] { return checkLevels(); });
         add("editor", "Edit ball levels in a window", [this] {
