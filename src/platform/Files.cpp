@@ -47,8 +47,10 @@ std::error_code checkWritable(const std::string& path) {
 }
 
 std::optional<std::string> readFile(const std::string& path) {
-    const FileDescriptor file(path, O_RDONLY);
-    if (!file) {
+    // Without O_NONBLOCK, the open of a named pipe would wait for a writer for ever.
+    const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (!file || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return std::nullopt;
     }
     std::string content;
@@ -76,13 +78,22 @@ std::error_code replaceFile(const std::string& path, std::string_view content, F
         error = writeAndSync(draft, content, access);
     }
     if (!error) {
-        fs::rename(draft, path, error);
+        error = moveFile(draft, path);
     }
     if (error) {
         ::unlink(draft.c_str());
+    }
+    return error;
+}
+
+std::error_code moveFile(const std::string& from, const std::string& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (error) {
         return error;
     }
     // Syncing the folder keeps renames in their order through a power cut.
+    const fs::path folder = fs::absolute(to, error).parent_path();
     if (const FileDescriptor directory(folder, O_RDONLY | O_DIRECTORY); directory) {
         ::fsync(directory.get());
     }

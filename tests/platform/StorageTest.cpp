@@ -1,10 +1,13 @@
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <map>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "platform/Files.h"
@@ -12,6 +15,7 @@
 #include "platform/SaveFiles.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Sqlite.h"
+#include "platform/storage/StoreDatabase.h"
 #include "support/TestPlatform.h"
 
 namespace vialmix {
@@ -116,10 +120,19 @@ TEST(Preferences, AValueThatIsNoIntReadsAsTheDefault) {
 }
 
 TEST(Storage, TheEncryptedStoreShowsNothingAndNoticesTampering) {
-    for (const char* tampering : {"UPDATE secret SET value = 'A' || substr(value, 1, 23)",
-                                  "UPDATE secret SET value = '999999'",
-                                  "UPDATE secret SET value = (SELECT value FROM secret AS other"
-                                  " WHERE other.key > secret.key)"}) {
+    const struct {
+        const char* tampering;
+        bool storeIsLost;
+    } cases[] = {
+        {"UPDATE secret SET value = 'A' || substr(value, 1, 23)", true},
+        {"UPDATE secret SET value = '999999'", true},
+        {"UPDATE secret SET value = (SELECT value FROM secret AS other WHERE other.key > "
+         "secret.key)",
+         true},
+        {"UPDATE secret SET value = '999999' WHERE key = (SELECT min(key) FROM secret)", false},
+    };
+    for (const auto& [tampering, storeIsLost] : cases) {
+        SCOPED_TRACE(tampering);
         TestPlatform game;
         secretStore().setInt("coin_count", 123456);
         secretStore().setInt("undo_count", 654321);
@@ -130,34 +143,124 @@ TEST(Storage, TheEncryptedStoreShowsNothingAndNoticesTampering) {
 
         game.launch();
 
-        EXPECT_EQ(secretStore().getInt("coin_count", -1), -1) << tampering;
-        EXPECT_EQ(secretStore().getInt("undo_count", -1), -1) << tampering;
+        const int kept = (secretStore().getInt("coin_count", -1) == 123456) +
+                         (secretStore().getInt("undo_count", -1) == 654321);
+        EXPECT_EQ(kept, storeIsLost ? 0 : 1);
         EXPECT_THAT(*readFile(game.folder / "vialmix.log"), HasSubstr("tampered"));
+        // A lost store is damage; an entry lost alone is a fault of that entry.
+        EXPECT_EQ(game->takeNotices().size(), storeIsLost ? 1 : 0);
+        EXPECT_EQ(fs::exists(game.folder / "preferences.db.damaged-1"), storeIsLost);
     }
 }
 
+using Spoil = std::function<void(const std::string& path)>;
+
+Spoil rewritten(const std::function<void(std::string&)>& change) {
+    return [change](const std::string& path) {
+        std::string content = readFile(path).value();
+        change(content);
+        ASSERT_FALSE(replaceFile(path, content));
+    };
+}
+
+Spoil cutTo(size_t keptBytes, const std::string& tail = "") {
+    return rewritten([=](std::string& content) { content = content.substr(0, keptBytes) + tail; });
+}
+
+Spoil flipped(size_t at) {
+    return rewritten([=](std::string& content) { content.at(at) ^= 1; });
+}
+
+Spoil replacedBy(fs::file_type type) {
+    return [type](const std::string& path) {
+        fs::remove(path);
+        if (type == fs::file_type::directory) {
+            fs::create_directory(path);
+        } else {
+            ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
+        }
+    };
+}
+
+void removed(const std::string& path) {
+    fs::remove(path);
+}
+
+/// What a test can tell of what is at the path.
+std::pair<fs::file_type, std::optional<std::string>> found(const std::string& path) {
+    return {fs::symlink_status(path).type(), readFile(path)};
+}
+
+std::string lastSetAside(const std::string& path) {
+    std::string last;
+    for (int number = 1; fs::exists(path + ".damaged-" + std::to_string(number)); ++number) {
+        last = path + ".damaged-" + std::to_string(number);
+    }
+    return last;
+}
+
+/// Buys in a process of its own that is killed once the purchase is on the disk, so that the
+/// database's write-ahead log is left as a kill leaves it.
+void buyAndGetKilled(TestPlatform& game, int number) {
+    game.quit();
+    const pid_t child = fork();
+    if (child == 0) {
+        game.launch();
+        buy(number);
+        game->flush();
+        kill(getpid(), SIGKILL);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(fs::exists(game.folder / "preferences.db-wal"));
+}
+
 TEST(Storage, ADamagedFileIsSetAsideAndTheGameSaysSoAndGoesOn) {
+    const std::vector<std::string> storeFiles = {"preferences.db", "preferences.db-wal",
+                                                 "preferences.key"};
+    constexpr size_t kFirstFramesPage = 32 + 24;
     const struct {
         std::string file;
-        size_t keptBytes;
-        std::string tail;
+        Spoil spoil;
+        bool killed;
         std::vector<int> left;
     } cases[] = {
-        {"preferences.db", 0, std::string(5000, 'x'), {1, 0, 0, 1}},
-        {"preferences.db", 5000, "", {1, 0, 0, 1}},
-        {"preferences.key", 10, "", {1, 0, 0, 1}},
-        {"Goods.es3", 12, "", {0, 1, 1, 1}},
-        {"Goods.es3", 0, "", {0, 1, 1, 1}},
-        {"Goods.es3", 0, R"({"Goods": {"number": "one"}})", {0, 1, 1, 1}},
+        {"preferences.db", cutTo(0, std::string(5000, 'x')), false, {1, 0, 0, 1}},
+        {"preferences.db", cutTo(5000), false, {1, 0, 0, 1}},
+        {"preferences.db", cutTo(1), false, {1, 0, 0, 1}},
+        {"preferences.db", cutTo(0), false, {1, 0, 0, 1}},
+        {"preferences.db", replacedBy(fs::file_type::directory), false, {1, 0, 0, 1}},
+        {"preferences.db-wal", flipped(20), true, {1, 0, 0, 1}},
+        {"preferences.db-wal", flipped(kFirstFramesPage + 100), true, {1, 0, 0, 1}},
+        // The plain store needs no key, and is kept.
+        {"preferences.key", cutTo(10), false, {1, 1, 0, 1}},
+        {"preferences.key", flipped(0), false, {1, 1, 0, 1}},
+        {"preferences.key", removed, true, {1, 1, 0, 1}},
+        {"Goods.es3", cutTo(12), false, {0, 1, 1, 1}},
+        {"Goods.es3", cutTo(0), false, {0, 1, 1, 1}},
+        {"Goods.es3", cutTo(0, R"({"Goods": {"number": "one"}})"), false, {0, 1, 1, 1}},
+        {"Goods.es3", replacedBy(fs::file_type::fifo), false, {0, 1, 1, 1}},
     };
-    for (const auto& [file, keptBytes, tail, left] : cases) {
-        SCOPED_TRACE(file + " cut to " + std::to_string(keptBytes));
+    int number = 0;
+    for (const auto& [file, spoil, killed, left] : cases) {
+        SCOPED_TRACE(file + " in case " + std::to_string(number++));
         TestPlatform game;
-        buy(1);
-        game.quit();
-        const std::string damaged = readFile(game.folder / file)->substr(0, keptBytes) + tail;
-        game.folder.write(file, damaged);
+        if (killed) {
+            buyAndGetKilled(game, 1);
+        } else {
+            buy(1);
+            game.quit();
+        }
+        spoil(game.folder / file);
         game.folder.write(file + ".damaged-1", "an earlier one");
+        std::map<std::string, decltype(found(""))> before;
+        for (const std::string& name : file.ends_with(".es3") ? std::vector{file} : storeFiles) {
+            if (fs::exists(fs::symlink_status(game.folder / name))) {
+                before[name] = found(game.folder / name);
+            }
+        }
 
         game.launch();
         EXPECT_EQ(purchases(), left);
@@ -170,7 +273,10 @@ TEST(Storage, ADamagedFileIsSetAsideAndTheGameSaysSoAndGoesOn) {
         EXPECT_THAT(purchases(), ElementsAre(2, 2, 2, 2));
         EXPECT_THAT(game->takeNotices(), IsEmpty());
         EXPECT_EQ(readFile(game.folder / file + ".damaged-1"), "an earlier one");
-        EXPECT_EQ(readFile(game.folder / file + ".damaged-2"), damaged);
+        // Set aside together, and as they were found.
+        for (const auto& [name, wasFound] : before) {
+            EXPECT_EQ(found(lastSetAside(game.folder / name)), wasFound) << name;
+        }
     }
 }
 
@@ -229,6 +335,29 @@ TEST(StorageDeathTest, AReadOnlyFolderIsStillRead) {
     };
     EXPECT_EXIT(play(), testing::ExitedWithCode(0), "cannot be saved");
     fs::permissions(game.folder.path(), fs::perms::owner_all);
+}
+
+TEST(Storage, AFolderWhosePathIsTooLongForTheStoresIsRefusedAtTheStart) {
+    TestPlatform game;
+    game.quit();
+    std::string longest = game.folder.path();
+    constexpr size_t kLongestName = 200;
+    for (size_t left; (left = StoreDatabase::longestFolderPath() - longest.size()) > 0;) {
+        // Each name takes one character for its "/", and none may be empty.
+        const size_t name = std::min(kLongestName, left - 1) - (left - kLongestName == 2);
+        longest += '/' + std::string(name, 'n');
+    }
+    game.options.dataDir = longest;
+    game.launch();
+    buy(1);
+    game.relaunch();
+    EXPECT_THAT(purchases(), ElementsAre(1, 1, 1, 1));
+    game.quit();
+
+    game.options.dataDir = longest + 'n';
+    EXPECT_THAT([&] { game.launch(); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("too long")));
+    EXPECT_FALSE(fs::exists(game.options.dataDir));
 }
 
 TEST(Storage, ASecondGameOnTheSameFolderIsRefused) {

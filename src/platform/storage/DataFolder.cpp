@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <fmt/core.h>
 #include <sys/file.h>
+
+#include "platform/storage/StoreDatabase.h"
 
 namespace vialmix {
 
@@ -16,11 +19,19 @@ namespace {
 
 std::string makeFolder(const std::string& path) {
     std::error_code error;
-    std::filesystem::create_directories(path, error);
+    const std::string absolute = std::filesystem::absolute(path, error);
+    // Refused before anything is kept, or the save files would be kept without the stores.
+    if (absolute.size() > StoreDatabase::longestFolderPath()) {
+        throw std::runtime_error(fmt::format(
+            "the path of the data folder is too long: {} characters, where at most {} can hold a "
+            "saved game",
+            absolute.size(), StoreDatabase::longestFolderPath()));
+    }
+    std::filesystem::create_directories(absolute, error);
     if (error) {
         refuse(path, error);
     }
-    return std::filesystem::absolute(path);
+    return absolute;
 }
 
 } // namespace

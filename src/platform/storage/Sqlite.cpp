@@ -32,6 +32,13 @@ Sqlite::Sqlite(const std::string& path, Mode mode) {
     const int code = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
     connection_.reset(connection);
     check(code);
+    if (mode == Mode::Inspected) {
+        check(sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
+    }
+}
+
+size_t Sqlite::longestPath() {
+    return static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
 }
 
 std::vector<Sqlite::Row> Sqlite::run(const std::string& sql,

@@ -26,11 +26,16 @@ struct SqliteError : std::runtime_error {
 /// A connection to a database file. Every failure throws a SqliteError.
 class Sqlite {
 public:
-    enum class Mode { ReadWrite, Frozen };
+    /// An inspected database reads its write-ahead log as a written one does, but leaves the log
+    /// as it is on closing, so that a damaged one can be set aside as it was found. A frozen
+    /// database is read without touching its folder.
+    enum class Mode { ReadWrite, Inspected, Frozen };
     using Row = std::vector<std::string>;
 
-    /// A frozen database is read without touching its folder.
     Sqlite(const std::string& path, Mode mode);
+
+    /// The longest path of a database file that the library can open.
+    static size_t longestPath();
 
     /// Runs one statement with the given texts for its "?" marks.
     std::vector<Row> run(const std::string& sql,

@@ -19,9 +19,13 @@ void fill(Preferences& store, const Changes& entries) {
 
 Storage::Storage(const std::string& folder, Notices& notices)
     : saveFiles_(folder, notices), database_(folder), writer_(database_, notices) {
-    const StoreChanges entries = database_.load(notices);
-    fill(plain_, entries.plain);
-    fill(secret_, entries.secret);
+    const LoadedStores loaded = database_.load(notices);
+    fill(plain_, loaded.entries.plain);
+    fill(secret_, loaded.entries.secret);
+    if (loaded.setAside) {
+        // What could still be read goes on in the new files.
+        writer_.submit({.stores = {.plain = loaded.entries.plain}});
+    }
 }
 
 void Storage::commit() {

@@ -1,26 +1,58 @@
 #include "platform/storage/StoreDatabase.h"
 
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
 #include <fmt/core.h>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Notices.h"
 #include "platform/storage/Sqlite.h"
+#include "platform/storage/WriteAheadLog.h"
 
 namespace vialmix {
 
 namespace {
 
 constexpr const char* kKeyContext = "";
+constexpr const char* kDatabaseName = "preferences.db";
+constexpr std::string_view kDatabaseHeader{"SQLite format 3\0", 16};
+constexpr const char* kTables[] = {"plain", "secret"};
 
 /// A value is bound to the key that it is stored under.
 std::string valueContext(const std::string& key) {
     return key + '=';
 }
 
-void writeTable(Sqlite& database, std::string_view table, const Changes& changes) {
+std::string logPath(const std::string& database) {
+    return database + "-wal";
+}
+
+/// A file that is missing, or no regular file, is damaged; one that cannot be read is left to the
+/// library, which says why.
+bool isDamaged(const std::string& path, const std::function<bool(std::string_view)>& isBad) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) {
+        return true;
+    }
+    const std::optional<std::string> content = readFile(path);
+    return content && isBad(*content);
+}
+
+/// The library takes a file cut shorter than a page for a new database.
+bool isNoDatabase(std::string_view content) {
+    return !content.starts_with(kDatabaseHeader);
+}
+
+void createTable(Sqlite& database, std::string_view table) {
     database.run(fmt::format(
         "CREATE TABLE IF NOT EXISTS {} (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID", table));
+}
+
+void writeTable(Sqlite& database, std::string_view table, const Changes& changes) {
+    createTable(database, table);
     for (const auto& [key, value] : changes) {
         if (value) {
             database.run(fmt::format("REPLACE INTO {} VALUES (?, ?)", table), {key, *value});
@@ -30,27 +62,57 @@ void writeTable(Sqlite& database, std::string_view table, const Changes& changes
     }
 }
 
+/// The rows as they are stored, those of "secret" still sealed.
+StoreChanges readRows(Sqlite& database) {
+    if (database.run("PRAGMA integrity_check") != std::vector<Sqlite::Row>{{"ok"}}) {
+        throw SqliteError(SQLITE_CORRUPT);
+    }
+    StoreChanges rows;
+    if (database.run("SELECT name FROM sqlite_schema").empty()) {
+        return rows;
+    }
+    for (const auto& row : database.run("SELECT key, value FROM plain")) {
+        rows.plain[row[0]] = row[1];
+    }
+    for (const auto& row : database.run("SELECT key, value FROM secret")) {
+        rows.secret[row[0]] = row[1];
+    }
+    return rows;
+}
+
 } // namespace
 
 StoreDatabase::StoreDatabase(const std::string& folder)
-    : path_(folder + "/preferences.db"), keyPath_(folder + "/preferences.key") {}
+    : path_(folder + '/' + kDatabaseName), keyPath_(folder + "/preferences.key") {}
 
 StoreDatabase::~StoreDatabase() = default;
 
-StoreChanges StoreDatabase::load(Notices& notices) {
+size_t StoreDatabase::longestFolderPath() {
+    // The journal's name, made by the library, must fit in the same limit.
+    const size_t longestName = draftPath(kDatabaseName).size() + std::strlen("-journal");
+    return Sqlite::longestPath() - longestName - 1;
+}
+
+LoadedStores StoreDatabase::load(Notices& notices) {
     if (auto key = readFile(keyPath_); key && key->size() == StoreCipher::kKeyBytes) {
         cipher_.emplace(std::move(*key));
     }
     if (!fileExists(path_)) {
         return {};
     }
-    if (auto entries = readIfSound()) {
-        return std::move(*entries);
+    LoadedStores loaded{.setAside = true};
+    if (const std::optional<StoreChanges> rows = readIfSound()) {
+        loaded.entries.plain = rows->plain;
+        if (std::optional<Changes> secret = opened(rows->secret)) {
+            loaded.entries.secret = std::move(*secret);
+            loaded.setAside = false;
+            return loaded;
+        }
     }
     moveFilesAside();
     notices.alert({Notice::Kind::ProgressDamaged},
                   "Your saved progress was damaged. It was set aside, and the game starts afresh.");
-    return {};
+    return loaded;
 }
 
 void StoreDatabase::write(const StoreChanges& changes) {
@@ -69,12 +131,20 @@ void StoreDatabase::write(const StoreChanges& changes) {
     }
 }
 
-std::optional<StoreChanges> StoreDatabase::readIfSound() {
+std::optional<StoreChanges> StoreDatabase::readIfSound() const {
+    if (isDamaged(path_, isNoDatabase) ||
+        (fileExists(logPath(path_)) && isDamaged(logPath(path_), writeAheadLogIsDamaged))) {
+        logError(path_ + " or its write-ahead log is no database");
+        return std::nullopt;
+    }
+    // Nothing is written before the files are known to be sound, so that damage is set aside
+    // as it was found.
     try {
-        connect();
-        return read(*database_);
+        Sqlite inspected(path_, Sqlite::Mode::Inspected);
+        // An exclusive lock needs no shared-memory file, which a full disk could not hold.
+        inspected.run("PRAGMA locking_mode = EXCLUSIVE");
+        return readRows(inspected);
     } catch (const SqliteError& error) {
-        database_.reset();
         logError(fmt::format("{}: {}", path_, error.what()));
         if (error.meansDamage()) {
             return std::nullopt;
@@ -83,56 +153,75 @@ std::optional<StoreChanges> StoreDatabase::readIfSound() {
     // On a read-only disk the write-ahead log cannot be made, but the entries can still be read.
     try {
         Sqlite frozen(path_, Sqlite::Mode::Frozen);
-        return read(frozen);
+        return readRows(frozen);
     } catch (const SqliteError& error) {
         throw std::runtime_error(fmt::format("cannot read {}: {}", path_, error.what()));
     }
 }
 
-StoreChanges StoreDatabase::read(Sqlite& database) const {
-    if (database.run("PRAGMA integrity_check") != std::vector<Sqlite::Row>{{"ok"}}) {
-        throw SqliteError(SQLITE_CORRUPT);
+std::optional<Changes> StoreDatabase::opened(const Changes& sealedRows) const {
+    if (!cipher_) {
+        return sealedRows.empty() ? std::optional<Changes>(Changes()) : std::nullopt;
     }
-    StoreChanges entries;
-    if (database.run("SELECT name FROM sqlite_schema").empty()) {
-        return entries;
-    }
-    for (const auto& row : database.run("SELECT key, value FROM plain")) {
-        entries.plain[row[0]] = row[1];
-    }
-    const auto secretRows = database.run("SELECT key, value FROM secret");
-    if (!secretRows.empty() && !cipher_) {
-        throw SqliteError(SQLITE_NOTADB);
-    }
-    for (const auto& row : secretRows) {
-        const auto key = cipher_->open(row[0], kKeyContext);
-        const auto value = key ? cipher_->open(row[1], valueContext(*key)) : std::nullopt;
+    Changes entries;
+    for (const auto& [sealedKey, sealedValue] : sealedRows) {
+        const auto key = cipher_->open(sealedKey, kKeyContext);
+        const auto value = key ? cipher_->open(*sealedValue, valueContext(*key)) : std::nullopt;
         if (value) {
-            entries.secret[*key] = value;
+            entries[*key] = value;
         } else {
             logError("an entry of the encrypted store was tampered with; it reads as its default");
         }
+    }
+    // When not one entry opens, the key is not the one that sealed them, or every row is garbled:
+    // the store as a whole is lost, not an entry of it.
+    if (entries.empty() && !sealedRows.empty()) {
+        return std::nullopt;
     }
     return entries;
 }
 
 void StoreDatabase::moveFilesAside() {
-    for (const std::string& path : {path_ + "-wal", path_}) {
+    // Together, so that the key that was set aside is found beside what it sealed.
+    for (const std::string& path : {logPath(path_), path_, keyPath_}) {
         if (fileExists(path) && !moveAside(path)) {
             throw std::runtime_error(fmt::format("{} is damaged and cannot be moved aside", path));
         }
     }
+    cipher_.reset();
 }
 
 void StoreDatabase::connect() {
     if (database_) {
         return;
     }
+    if (!fileExists(path_)) {
+        create();
+    }
     database_ = std::make_unique<Sqlite>(path_, Sqlite::Mode::ReadWrite);
     // An exclusive lock needs no shared-memory file, which a full disk could not hold.
     database_->run("PRAGMA locking_mode = EXCLUSIVE");
     database_->run("PRAGMA journal_mode = WAL");
     database_->run("PRAGMA synchronous = FULL");
+}
+
+void StoreDatabase::create() const {
+    // Made whole under another name, so that a kill never leaves a database file that is empty or
+    // cut short: such a file is always damage.
+    const std::string draft = draftPath(path_);
+    for (const char* leftover : {"", "-journal", "-wal"}) {
+        std::error_code ignored;
+        std::filesystem::remove(draft + leftover, ignored);
+    }
+    {
+        Sqlite database(draft, Sqlite::Mode::ReadWrite);
+        for (const char* table : kTables) {
+            createTable(database, table);
+        }
+    }
+    if (const auto error = moveFile(draft, path_)) {
+        throw std::system_error(error);
+    }
 }
 
 Changes StoreDatabase::sealed(const Changes& changes) {

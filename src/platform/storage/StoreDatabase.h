@@ -12,6 +12,14 @@ namespace vialmix {
 class Notices;
 class Sqlite;
 
+/// What the stores held when the game started.
+struct LoadedStores {
+    StoreChanges entries;
+    /// The files were set aside, and the plain entries, which need no key, still have to be
+    /// written to the new ones.
+    bool setAside = false;
+};
+
 /// Both preference stores on the disk: the tables "plain" and "secret" of preferences.db, and the
 /// install's random key in preferences.key. Neither file is made before the first write.
 class StoreDatabase {
@@ -19,18 +27,23 @@ public:
     explicit StoreDatabase(const std::string& folder);
     ~StoreDatabase();
 
-    /// Every entry. A damaged database is moved aside, with a notice, and reads as empty. Throws
-    /// std::runtime_error when a database cannot be read for any other reason.
-    StoreChanges load(Notices& notices);
+    /// The longest folder path that the files fit in.
+    static size_t longestFolderPath();
+
+    /// Every entry. A damaged database, or one whose encrypted entries do not open with the key,
+    /// is moved aside with its key, with a notice. Throws std::runtime_error when a database
+    /// cannot be read for any other reason.
+    LoadedStores load(Notices& notices);
 
     /// One transaction. Throws std::runtime_error, and changes nothing, when the disk refuses it.
     void write(const StoreChanges& changes);
 
 private:
-    std::optional<StoreChanges> readIfSound();
-    StoreChanges read(Sqlite& database) const;
+    std::optional<StoreChanges> readIfSound() const;
+    std::optional<Changes> opened(const Changes& sealedRows) const;
     void moveFilesAside();
     void connect();
+    void create() const;
     Changes sealed(const Changes& changes);
 
     std::string path_;

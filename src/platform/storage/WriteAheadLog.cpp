@@ -1,0 +1,119 @@
+#include "platform/storage/WriteAheadLog.h"
+
+#include <cstdint>
+
+namespace vialmix {
+
+namespace {
+
+constexpr size_t kHeaderBytes = 32;
+constexpr size_t kSummedHeaderBytes = 24;
+constexpr size_t kFrameHeaderBytes = 24;
+constexpr size_t kSummedFrameHeaderBytes = 8;
+constexpr size_t kFrameSumAt = 16;
+/// Its lowest bit tells that the sums run over big-endian words.
+constexpr std::uint32_t kMagic = 0x377f0682;
+constexpr std::uint32_t kVersion = 3007000;
+constexpr std::uint32_t kSmallestPage = 512;
+constexpr std::uint32_t kLargestPage = 65536;
+
+std::uint32_t bigEndian(std::string_view bytes, size_t at) {
+    std::uint32_t value = 0;
+    for (size_t index = at; index < at + 4; ++index) {
+        value = value << 8 | static_cast<unsigned char>(bytes[index]);
+    }
+    return value;
+}
+
+std::uint32_t littleEndian(std::string_view bytes, size_t at) {
+    std::uint32_t value = 0;
+    for (size_t index = at + 4; index > at; --index) {
+        value = value << 8 | static_cast<unsigned char>(bytes[index - 1]);
+    }
+    return value;
+}
+
+struct Checksum {
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+
+    bool operator==(const Checksum&) const = default;
+};
+
+class Log {
+public:
+    explicit Log(std::string_view bytes) : bytes_(bytes) {}
+
+    bool hasSoundHeader() const {
+        if (bytes_.size() < kHeaderBytes || (word(0) | 1) != (kMagic | 1) || word(4) != kVersion) {
+            return false;
+        }
+        const std::uint32_t page = pageBytes();
+        const bool pageFits =
+            page >= kSmallestPage && page <= kLargestPage && (page & (page - 1)) == 0;
+        return pageFits && sum({}, 0, kSummedHeaderBytes) == storedSum(kSummedHeaderBytes);
+    }
+
+    /// Where the frames that the library reads end.
+    size_t endOfSoundFrames() const {
+        Checksum running = storedSum(kSummedHeaderBytes);
+        size_t frame = kHeaderBytes;
+        for (; fits(frame, frameBytes()) && word(frame) != 0 && isOfThisGeneration(frame);
+             frame += frameBytes()) {
+            running = sum(running, frame, kSummedFrameHeaderBytes);
+            running = sum(running, frame + kFrameHeaderBytes, pageBytes());
+            if (running != storedSum(frame + kFrameSumAt)) {
+                break;
+            }
+        }
+        return frame;
+    }
+
+    bool hasFrameOfThisGenerationFrom(size_t frame) const {
+        for (frame += frameBytes(); fits(frame, kFrameHeaderBytes); frame += frameBytes()) {
+            if (isOfThisGeneration(frame)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::uint32_t word(size_t at) const { return bigEndian(bytes_, at); }
+    std::uint32_t pageBytes() const { return word(8); }
+    size_t frameBytes() const { return kFrameHeaderBytes + pageBytes(); }
+    bool fits(size_t at, size_t size) const { return at + size <= bytes_.size(); }
+
+    /// A frame of an earlier generation carries other salts.
+    bool isOfThisGeneration(size_t frame) const {
+        return word(frame + 8) == word(16) && word(frame + 12) == word(20);
+    }
+
+    Checksum storedSum(size_t at) const { return {word(at), word(at + 4)}; }
+
+    Checksum sum(Checksum running, size_t from, size_t size) const {
+        const bool bigEndianWords = (word(0) & 1) != 0;
+        const auto wordAt = [&](size_t at) {
+            return bigEndianWords ? bigEndian(bytes_, at) : littleEndian(bytes_, at);
+        };
+        for (size_t at = from; at + 8 <= from + size; at += 8) {
+            running.first += wordAt(at) + running.second;
+            running.second += wordAt(at + 4) + running.first;
+        }
+        return running;
+    }
+
+    std::string_view bytes_;
+};
+
+} // namespace
+
+bool writeAheadLogIsDamaged(std::string_view bytes) {
+    if (bytes.empty()) {
+        return false;
+    }
+    const Log log(bytes);
+    return !log.hasSoundHeader() || log.hasFrameOfThisGenerationFrom(log.endOfSoundFrames());
+}
+
+} // namespace vialmix
