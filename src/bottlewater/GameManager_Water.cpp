@@ -20,8 +20,18 @@ namespace vialmix {
 namespace {
 
 constexpr float kLayoutDelay = 0.07f;
-/// Its rating prompt is only for a player who got there by a win.
 constexpr int kLastRatingLevel = 20;
+
+/// The first two prompts stand at levels of the game, and the last at the plain copy of the level
+/// that the variant's wins write. The daily first-win gift is not offered here.
+const char* ratingKeyOfTheVariant() {
+    const int level = GameState::chosenLevel();
+    if (level != kLastRatingLevel && ratingKey(level)) {
+        return ratingKey(level);
+    }
+    const bool wonItsWay = plainStore().getInt(kLevelPlayingKey) == kLastRatingLevel;
+    return wonItsWay ? ratingKey(kLastRatingLevel) : nullptr;
+}
 
 /// Where the two games take turns, leaves for the ball scene if the level belongs there.
 bool handBackToBalls() {
@@ -80,8 +90,7 @@ void GameManager_Water::FirstSetBall_IE() {
     if (handBackToBalls() || std::exchange(isDonotShowView, false)) {
         return;
     }
-    offerRatingOrGift(GameState::chosenLevel() != kLastRatingLevel ||
-                      plainStore().getInt(kLevelPlayingKey) == kLastRatingLevel);
+    offerRating(ratingKeyOfTheVariant());
 }
 
 int GameManager_Water::wins() const {

@@ -154,6 +154,22 @@ TEST(WaterGroups, TheBoosterShopTheRankListAndTheRatingNeedNoOtherGame) {
     EXPECT_TRUE(player.isOpen("rateView"));
 }
 
+TEST(WaterGroups, TheLastRatingFollowsThePlainLevelAndALevelStartOffersNoGift) {
+    Player player({kBottlesOnly});
+    player.bootAt(20);
+    player.tap("Restart");
+    player.wait(1);
+    EXPECT_FALSE(player.isOpen("rateView")) << "reached without a win of the variant";
+    EXPECT_FALSE(player.isOpen("firstWinView"));
+
+    plainStore().setInt(kLevelPlayingKey, 20);
+    GameState::SetChosenLevel(8);
+    player.tap("Restart");
+    player.wait(1);
+    EXPECT_TRUE(player.isOpen("rateView"));
+    EXPECT_EQ(plainStore().getInt("pass_lv18"), 1);
+}
+
 TEST(WaterGroups, PastTheLastLevelAnEarlierOneStandsInAndSurvivesARestart) {
     Player player({kOwnTrack});
     GameState::SetChosenLevel_Water(1978);

@@ -2,6 +2,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Particles.h"
 #include "ui/views/GameDiedCtr.h"
+#include "ui/views/GameSenceViewCtr.h"
 
 namespace vialmix {
 namespace {
@@ -204,6 +205,34 @@ TEST(WaterPlay, BoostersComeFromStockAndThenByAd) {
         EXPECT_EQ(GameState::undoHint.GetValue(), 5);
         EXPECT_TRUE(player.canTap("AdToAddBottle"));
     }
+}
+
+TEST(WaterPlay, WithoutAnAdABoosterOnlySaysSoAndChangesNothing) {
+    Player player({kBottlesOnly, "ads=none"});
+    player.bootAt(kQuietLevel);
+    for (auto* stock : {&GameState::undoHint, &GameState::addBottleHint, &GameState::passHint}) {
+        stock->SetValue(0);
+    }
+    player.move(1, static_cast<int>(player.board().tubes.size()));
+    player.waitUntilStill();
+    const Tubes poured = player.board().tubes;
+    Node& notice = *GameSenceViewCtr::instance->lockFlag;
+
+    const auto expectOnlyTheNotice = [&](const char* booster) {
+        SCOPED_TRACE(booster);
+        notice.setActive(false);
+        player.tap(booster);
+        EXPECT_TRUE(notice.active());
+        player.wait(1);
+        EXPECT_FALSE(player.isOpen("boostBuyView_ct_withTip"));
+        EXPECT_EQ(player.board().tubes, poured);
+        EXPECT_EQ(player.board().level, kQuietLevel);
+    };
+    expectOnlyTheNotice("Undo");
+    expectOnlyTheNotice("AdToAddBottle");
+    player.tapWhenReady("passBtn");
+    player.waitUntilOpen("passView");
+    expectOnlyTheNotice("AdToPass");
 }
 
 } // namespace

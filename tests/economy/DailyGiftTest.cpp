@@ -23,8 +23,7 @@ bool isOfferedAt(Player& player, int level) {
 
 class DailyGift : public testing::TestWithParam<const char*> {};
 
-INSTANTIATE_TEST_SUITE_P(Scenes, DailyGift,
-                         testing::Values("version=2.0", kBallVersion, "water_group=5"));
+INSTANTIATE_TEST_SUITE_P(Scenes, DailyGift, testing::Values("version=2.0", kBallVersion));
 
 TEST_P(DailyGift, ComesOnceADayFromLevelSevenAndPays) {
     Player player({GetParam()});

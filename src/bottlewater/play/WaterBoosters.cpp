@@ -11,9 +11,15 @@
 #include "ui/views/GameSenceViewCtr.h"
 
 namespace vialmix {
+namespace {
+
+/// The variant sells no boosters for coins: without an ad, the player is only told so.
+constexpr AdFallback kNoShop = AdFallback::Notice;
+
+} // namespace
 
 void WaterBoosters::Undo(bool isTest) {
-    if (game_.history.empty() || !(isTest || payForUndo())) {
+    if (game_.history.empty() || !(isTest || payForUndo(kNoShop))) {
         return;
     }
     // The buttons are covered while water moves, but the developer's are not.
@@ -24,7 +30,7 @@ void WaterBoosters::Undo(bool isTest) {
 }
 
 void WaterBoosters::AdToAddBottle() {
-    if (!game_.hud.unableAddBottle->active() && payForBottle()) {
+    if (!game_.hud.unableAddBottle->active() && payForBottle(kNoShop)) {
         AddBottle();
     }
 }
@@ -44,7 +50,7 @@ void WaterBoosters::AddBottle_Guide4() {
 }
 
 void WaterBoosters::AdToPass() {
-    requestRewardedAd(AdType::GameViewPassLevel);
+    requestRewardedAd(AdType::GameViewPassLevel, kNoShop);
 }
 
 void WaterBoosters::PassCallBack() {

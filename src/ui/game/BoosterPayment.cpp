@@ -1,15 +1,14 @@
 #include "ui/game/BoosterPayment.h"
 
-#include "core/services/ads/ADManager.h"
 #include "core/services/analytics/FlurryEvents.h"
 #include "core/state/GameState.h"
 
 namespace vialmix {
 namespace {
 
-bool takeOrOfferAd(StoredValue<int>& stock, AdType ad) {
+bool takeOrOfferAd(StoredValue<int>& stock, AdType ad, AdFallback fallback = AdFallback::Usual) {
     if (stock.GetValue() <= 0) {
-        requestRewardedAd(ad);
+        requestRewardedAd(ad, fallback);
         return false;
     }
     stock.ChangeValue(-1);
@@ -18,16 +17,16 @@ bool takeOrOfferAd(StoredValue<int>& stock, AdType ad) {
 
 } // namespace
 
-bool payForUndo() {
-    const bool paid = takeOrOfferAd(GameState::undoHint, AdType::GameViewAddUndo);
+bool payForUndo(AdFallback fallback) {
+    const bool paid = takeOrOfferAd(GameState::undoHint, AdType::GameViewAddUndo, fallback);
     if (paid) {
         FlurryEvents::instance->UseHintEvent("Undo");
     }
     return paid;
 }
 
-bool payForBottle() {
-    return takeOrOfferAd(GameState::addBottleHint, AdType::GameViewAddBottle);
+bool payForBottle(AdFallback fallback) {
+    return takeOrOfferAd(GameState::addBottleHint, AdType::GameViewAddBottle, fallback);
 }
 
 bool payForAnswer() {

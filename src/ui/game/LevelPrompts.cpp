@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kBattleUnlockLevel = 21;
 
+} // namespace
+
 /// The keys are named after the levels at which the prompts once stood.
 const char* ratingKey(int level) {
     switch (level) {
@@ -27,8 +29,6 @@ const char* ratingKey(int level) {
     }
 }
 
-} // namespace
-
 bool takeBattleUnlock() {
     if (!ContrastTestCtr::V37IsBattle() || GameState::chosenLevel() != kBattleUnlockLevel ||
         !takeOnceFlag("battle_unlock")) {
@@ -41,11 +41,16 @@ bool takeBattleUnlock() {
     return true;
 }
 
+bool offerRating(const char* key) {
+    if (!key || plainStore().getInt(kRatedKey, 0) != 0 || !takeOnceFlag(key)) {
+        return false;
+    }
+    GameSenceViewCtr::instance->OpenRateView();
+    return true;
+}
+
 void offerRatingOrGift(bool mayRate) {
-    const char* key = ratingKey(GameState::chosenLevel());
-    if (mayRate && key && plainStore().getInt(kRatedKey, 0) == 0 && takeOnceFlag(key)) {
-        GameSenceViewCtr::instance->OpenRateView();
-    } else {
+    if (!(mayRate && offerRating(ratingKey(GameState::chosenLevel())))) {
         gameEvents().giftMayOpen.emit();
     }
 }

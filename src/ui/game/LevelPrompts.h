@@ -11,6 +11,12 @@ inline constexpr const char* kRatedKey = "is_rate";
 /// shows their button.
 bool takeBattleUnlock();
 
+/// The once-only key of the rating prompt that stands at that level; none at other levels.
+const char* ratingKey(int level);
+/// Opens the rating view for the prompt of that key, once, and never after a rating. True when it
+/// opened; a null key opens nothing.
+bool offerRating(const char* key);
+
 /// Opens the rating view on the three levels that ask for it, once each and never after a rating;
 /// otherwise lets the daily first-win gift open. `mayRate` false goes straight to the gift.
 void offerRatingOrGift(bool mayRate = true);
