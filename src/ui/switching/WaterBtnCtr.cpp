@@ -30,10 +30,11 @@ void WaterBtnCtr::onEnable() {
 }
 
 void WaterBtnCtr::SetWaterBtn() {
-    if (ContrastTestCtr::V33IsWaterIn()) {
-        // The level decides the scene, so a switch would only be sent straight back.
-        waterBtn->setActive(false);
-    } else if (ContrastTestCtr::V33IsWaterBtn() && engine().sceneNumber() == kBallScene) {
+    // Outside its own test group the button stays as the scene has it. Within the group it is
+    // earned in the ball scene only: in the water scene it is the one way out of the variant's own
+    // track. Nothing of this group writes the plain level, so the game's own level counts too, or
+    // the offer at level 12 would point at a button that never shows.
+    if (ContrastTestCtr::V33IsWaterBtn() && engine().sceneNumber() == kBallScene) {
         const int level =
             std::max(plainStore().getInt(kLevelPlayingKey, 1), GameState::chosenLevel());
         waterBtn->setActive(level > kLastLevelWithoutButton);
