@@ -50,7 +50,7 @@ constexpr LanguageRow kTips[]{
     {"Ukrainian", "Монет до нового скіна: {0}"},
     {"ChineseSimplified", "还差{0}金币即可解锁新皮肤"},
     {"ChineseTW", "還差{0}金幣即可解鎖新造型"},
-    {"Malay", "{0} syiling lagi untuk membuka rupa baharu"},
+    {"Malay", "{0} syiling lagi untuk membuka skin baharu"},
 };
 
 } // namespace
