@@ -7,9 +7,6 @@ namespace vialmix {
 
 void GuideCtr_Water::onEnable() {
     instance = this;
-    for (HiddenObject& hidden : guideHideObjs) {
-        hidden.mayShow = nullptr;
-    }
     GuideCtr::onEnable();
     if (ContrastTestCtr::V33IsWaterAll() || ContrastTestCtr::V33IsWaterBtn()) {
         Show();

@@ -14,6 +14,8 @@ public:
 private:
     void onEnable() override;
     bool canBeMarked(int container) const override;
+    /// This game's HUD knows no conditions.
+    bool mayShow(std::size_t /*index*/) const override { return true; }
 };
 
 } // namespace vialmix

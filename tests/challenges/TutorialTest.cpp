@@ -4,6 +4,7 @@
 #include "core/state/GameState.h"
 #include "engine/scene/Node.h"
 #include "support/Player.h"
+#include "ui/hud/FeatureBar.h"
 
 namespace vialmix {
 namespace {
@@ -15,6 +16,48 @@ std::string marksShown() {
         shown += marks.tick->shown() ? 'v' : marks.cross->shown() ? 'x' : '-';
     }
     return shown;
+}
+
+/// Which of the buttons that the first levels hide are let out: the shop, the rank list, the
+/// battles, and the board's own tools ('-' where the scene has none).
+std::string hudShown() {
+    const auto shown = [](const Node* node) { return node ? (node->active() ? '1' : '0') : '-'; };
+    const FeatureBar& bar = *FeatureBar::instance;
+    const auto& hidden = GuideCtr::instance->guideHideObjs;
+    return {shown(&bar.slot(hud::Feature::Shop)), shown(&bar.slot(hud::Feature::Rank)),
+            shown(&bar.slot(hud::Feature::Battle)), shown(hidden.at(GuideCtr::kBallSceneOnly))};
+}
+
+TEST(Tutorial, TheFourthLevelLetsOutWhatEachSceneOffers) {
+    struct Case {
+        const char* version;
+        const char* atThirdLevel;
+        const char* atFourthLevel;
+    };
+    // Battles come early only in the pipe game; the ball scene has its own tools to let out.
+    for (const auto& [version, third, fourth] :
+         {Case{kBallVersion, "0000", "1101"}, Case{"version=2.0", "000-", "111-"}}) {
+        Player player({version});
+        player.bootAt(3);
+        player.wait(1);
+        EXPECT_EQ(hudShown(), third) << version;
+        player.solveLevel();
+        player.wait(3);
+        Game::current()->startLevel();
+        player.wait(1);
+        EXPECT_EQ(hudShown(), fourth) << version;
+    }
+}
+
+TEST(BallTutorial, LaterLevelsLeaveTheHudAsItIs) {
+    Player player({kBallVersion});
+    player.bootAt(6);
+    EXPECT_EQ(hudShown(), "1111") << "the scene opened past the tutorials";
+
+    FeatureBar::instance->slot(hud::Feature::Shop).setActive(false);
+    Game::current()->startLevel();
+    player.wait(1);
+    EXPECT_EQ(hudShown(), "0111");
 }
 
 TEST(BallTutorial, TheFirstLevelWaitsForEachTapAndStartsOverWhenTheBallIsPutBack) {

@@ -63,8 +63,8 @@ BottleHud BottleHud::build(PlayScene& scene, bool withAnswer) {
     addTools(parts);
     addAnswerAndSkip(parts, scene.views, withAnswer);
     if (auto* guide = scene.services.getInChildren<GuideCtr>()) {
-        guide->guideHideObjs.push_back({parts.tools});
-        guide->guideHideObjs.push_back({&parts.restart->node()});
+        guide->guideHideObjs.at(GuideCtr::kBallSceneOnly) = parts.tools;
+        guide->guideHideObjs.push_back(&parts.restart->node());
     }
 
     parts.downBtnMask = &theme::box(*parts.root, "downBtnMask", kToolCover).setActive(false);

@@ -1,5 +1,6 @@
 #include "challenges/tutorial/GuideCtr.h"
 
+#include "core/state/ContrastTestCtr.h"
 #include "core/state/GameState.h"
 #include "platform/Preferences.h"
 #include "ui/game/Game.h"
@@ -47,8 +48,6 @@ void GuideCtr::CheckGuide() {
         Hide();
     } else if (level == kFirstLevelWithTools) {
         ShowGuide4();
-    } else {
-        Show();
     }
 }
 
@@ -71,22 +70,37 @@ void GuideCtr::ShowGuide4() {
         return;
     }
     guide_4->setActive(true);
-    if (!Game::currentIs(GameKind::Pipes)) {
+    if (game != GameKind::Pipes) {
         Show();
     }
 }
 
+bool GuideCtr::mayShow(std::size_t index) const {
+    switch (index) {
+    case kBallSceneOnly:
+        return game != GameKind::Pipes;
+    case kWithRankList:
+        return ContrastTestCtr::V35IsRank();
+    case kPipeBattles:
+        return game == GameKind::Pipes && ContrastTestCtr::V40IsPK();
+    default:
+        return true;
+    }
+}
+
 void GuideCtr::Show() {
-    for (const HiddenObject& hidden : guideHideObjs) {
-        if (!hidden.mayShow || hidden.mayShow()) {
-            hidden.node->setActive(true);
+    for (std::size_t i = 0; i < guideHideObjs.size(); ++i) {
+        if (guideHideObjs[i] && mayShow(i)) {
+            guideHideObjs[i]->setActive(true);
         }
     }
 }
 
 void GuideCtr::Hide() {
-    for (const HiddenObject& hidden : guideHideObjs) {
-        hidden.node->setActive(false);
+    for (Node* hidden : guideHideObjs) {
+        if (hidden) {
+            hidden->setActive(false);
+        }
     }
 }
 

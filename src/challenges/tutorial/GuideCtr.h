@@ -5,6 +5,7 @@
 
 #include "engine/scene/Node.h"
 #include "platform/PerLaunch.h"
+#include "ui/game/Game.h"
 
 namespace vialmix {
 
@@ -13,11 +14,12 @@ namespace vialmix {
 /// `Game`, so it serves all three games.
 class GuideCtr : public Behaviour {
 public:
-    /// A part of the HUD that the first levels hide, and whether this scene shows it afterwards.
-    struct HiddenObject {
-        Node* node;
-        bool (*mayShow)() = nullptr;
-    };
+    /// The places in `guideHideObjs` that `Show` passes over unless their condition holds: one for
+    /// the ball scene only, one for the rank list, one for early battles in the pipe game.
+    static constexpr std::size_t kBallSceneOnly = 2;
+    static constexpr std::size_t kWithRankList = 3;
+    static constexpr std::size_t kPipeBattles = 4;
+
     struct Marks {
         Node* tick = nullptr;
         Node* cross = nullptr;
@@ -30,7 +32,11 @@ public:
     Node* guide_1 = nullptr;
     Node* guide_2 = nullptr;
     Node* guide_4 = nullptr;
-    std::vector<HiddenObject> guideHideObjs;
+    /// The parts of the HUD that the first levels hide. A scene leaves null the places it has
+    /// nothing for.
+    std::vector<Node*> guideHideObjs;
+    /// The game of this scene, known before its controller wakes.
+    GameKind game = GameKind::Balls;
     /// Of the three containers of level 2.
     std::array<Marks, 3> marks;
 
@@ -51,6 +57,8 @@ public:
 protected:
     void onEnable() override;
     virtual bool canBeMarked(int /*container*/) const { return true; }
+    /// Whether `Show` reveals the object at `index` of `guideHideObjs` in this scene.
+    virtual bool mayShow(std::size_t index) const;
 
 private:
     /// A panel that the player left standing goes with its level.

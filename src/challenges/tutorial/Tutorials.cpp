@@ -2,7 +2,6 @@
 
 #include "challenges/tutorial/FirstMoveStep.h"
 #include "challenges/tutorial/Guide_1Ctr.h"
-#include "core/state/ContrastTestCtr.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
@@ -95,17 +94,10 @@ Node& addExtraContainerGuide(PlayScene& scene) {
     return panel;
 }
 
-bool hasRankList() {
-    return ContrastTestCtr::V35IsRank();
-}
-
-bool showsBattleEarly() {
-    return ContrastTestCtr::V40IsPK();
-}
-
 } // namespace
 
 void addTutorials(PlayScene& scene, GuideCtr& guide, GameKind kind) {
+    guide.game = kind;
     // The pipe game's first two lessons are captions of its own HUD.
     if (kind != GameKind::Pipes) {
         guide.guide_1 = &addFirstMoveGuide(scene, kind == GameKind::Bottles);
@@ -113,11 +105,10 @@ void addTutorials(PlayScene& scene, GuideCtr& guide, GameKind kind) {
     }
     guide.guide_4 = &addExtraContainerGuide(scene);
 
+    // The board's own buttons join later, at the ball scene's place and after these.
     const FeatureBar& bar = scene.features;
-    guide.guideHideObjs = {{&bar.slot(hud::Feature::Shop)},
-                           {&bar.slot(hud::Feature::Daily)},
-                           {&bar.slot(hud::Feature::Rank), hasRankList},
-                           {&bar.slot(hud::Feature::Battle), showsBattleEarly}};
+    guide.guideHideObjs = {&bar.slot(hud::Feature::Shop), &bar.slot(hud::Feature::Daily), nullptr,
+                           &bar.slot(hud::Feature::Rank), &bar.slot(hud::Feature::Battle)};
 }
 
 } // namespace vialmix
