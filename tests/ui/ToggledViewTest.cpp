@@ -1,5 +1,6 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "support/EngineFixture.h"
+#include "ui/views/ScreenDirectory.h"
 #include "ui/views/ViewBuilder.h"
 
 namespace vialmix {
@@ -92,6 +93,34 @@ TEST_F(ToggledViewTest, AViewHidesThoseBeneathItButAChildViewLeavesItsOwnerInSig
     run(1);
     EXPECT_TRUE(inSight(wheel)) << "a view that was hidden under another opens in sight";
     EXPECT_FALSE(inSight(gift));
+}
+
+TEST_F(ToggledViewTest, AMatchEndClosesOnlyTheViewsThatAskForIt) {
+    AllViewTool& lobby = makeView();
+    AllViewTool& dialog = makeView();
+    dialog.closesAtMatchEnd = true;
+    for (AllViewTool* view : {&lobby, &dialog}) {
+        view->isNeedOpenAct = false;
+        AllViewTool::open(&view->node());
+    }
+    run(1);
+    AllViewTool::closeAtMatchEnd();
+    run(1);
+    EXPECT_TRUE(lobby.node().active());
+    EXPECT_FALSE(dialog.node().active());
+}
+
+TEST_F(ToggledViewTest, AScreenNameThatTwoViewsShareOpensNeither) {
+    AllViewTool& first = makeView();
+    AllViewTool& second = makeView();
+    const int faults = faultCount();
+    EXPECT_FALSE(ScreenDirectory::open("view"));
+    EXPECT_EQ(faultCount(), faults + 1);
+    EXPECT_FALSE(first.node().active() || second.node().active());
+
+    second.node().setName("other");
+    EXPECT_TRUE(ScreenDirectory::open("view"));
+    EXPECT_TRUE(first.node().active());
 }
 
 } // namespace

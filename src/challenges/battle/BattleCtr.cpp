@@ -40,11 +40,7 @@ constexpr float kOffsetAfterLoss = 1;
 
 /// What was opened during the match would otherwise wait under the result, and cover the next race.
 void closeDialogs() {
-    const GameSenceViewCtr& views = *GameSenceViewCtr::instance;
-    for (Node* view : {views.passView, views.boostBuyView_ct_withTip, views.settingView,
-                       views.settingView_ct, views.rateView}) {
-        AllViewTool::close(view);
-    }
+    AllViewTool::closeAtMatchEnd();
     if (UIManager* forms = UIManager::Instance()) {
         forms->BackToGame();
     }

@@ -70,6 +70,7 @@ void addBoostBuyView(PlayScene& scene, bool withSolution) {
     const float height = kHeightWithoutOffers + kOfferPitch * static_cast<float>(offers.size());
     const DialogView dialog = addDialogView(scene, "boostBuyView_ct_withTip", viewText("boosters"),
                                             {theme::kDialogWidth, height});
+    dialog.tool->closesAtMatchEnd = true;
     auto& shop = dialog.view->attach<BoostBuyViewCtr>();
     const float top = height / 2;
     shop.balance = theme::coinPill(*dialog.panel, "balance", {{0, top - 170}, {300, 80}}).amount;

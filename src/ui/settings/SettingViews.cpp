@@ -34,6 +34,7 @@ Node& addRateView(PlayScene& scene) {
     const DialogView dialog =
         addDialogView(scene, "rateView", viewText("rate_title"), {theme::kDialogWidth, 920});
     dialog.tool->isSonView = true;
+    dialog.tool->closesAtMatchEnd = true;
     auto& rating = dialog.view->attach<YaoQingPingJia>();
     dialog.tool->closed.connect(&rating, [] { gameEvents().giftMayOpen.emit(); });
 
@@ -71,6 +72,7 @@ Node& addSettingView(PlayScene& scene, std::string name, ViewCtr& holder, bool w
     const Vec2 listSize{kRow.size.x, rows * (kRow.size.y + kRowSpacing)};
     const DialogView dialog =
         addDialogView(scene, std::move(name), viewText("setting_title"), listSize + kMargins);
+    dialog.tool->closesAtMatchEnd = true;
     auto& view = dialog.view->attach<SettingViewCtr>();
     view.privacyPolocyLink = settings().text("privacy_url");
 

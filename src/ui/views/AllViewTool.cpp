@@ -74,6 +74,15 @@ void AllViewTool::closeAllBut(const Node* keep) {
     }
 }
 
+void AllViewTool::closeAtMatchEnd() {
+    const std::vector<Handle<AllViewTool>> open = *stack;
+    for (const Handle<AllViewTool>& view : open) {
+        if (view && view->closesAtMatchEnd) {
+            close(&view->node());
+        }
+    }
+}
+
 bool AllViewTool::anyOpen() {
     return views->any();
 }

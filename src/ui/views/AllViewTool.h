@@ -18,6 +18,9 @@ public:
     /// A child view that hides the views beneath it all the same: a stage that fills the screen.
     bool coversAll = false;
     bool isUseBackClose = true;
+    /// The end of a battle closes it, so that it does not wait under the result and cover the next
+    /// race. Set it where the view is built.
+    bool closesAtMatchEnd = false;
     /// Replaces the standard close when set.
     Callback<> closeAction;
 
@@ -30,6 +33,8 @@ public:
     static void close(Node* view);
     /// `CloseBtn` of every open view but `keep`.
     static void closeAllBut(const Node* keep);
+    /// `CloseBtn` of every open view that the end of a battle closes.
+    static void closeAtMatchEnd();
     /// Whether any view is open, or was until this very frame.
     static bool anyOpen();
     /// Returns once no view covers the board: the clocks of play wait in it.

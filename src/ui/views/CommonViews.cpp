@@ -57,6 +57,7 @@ DialogView addNotice(PlayScene& scene, const char* name, const char* heading, co
 
 void addPassView(PlayScene& scene) {
     const DialogView pass = addNotice(scene, "passView", "skip_title", "icons/skip", "skip_offer");
+    pass.tool->closesAtMatchEnd = true;
     theme::adButton(*pass.panel, "AdToPass", viewText("skip"), kNoticeButton)
         .clicked.connect(pass.tool, [] { requestRewardedAd(AdType::GameViewPassLevel); });
     scene.views.passView = pass.view;

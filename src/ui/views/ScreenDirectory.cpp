@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Canvas.h"
+#include "platform/Log.h"
 #include "ui/forms/UIManager.h"
 #include "ui/views/AllViewTool.h"
 
@@ -73,13 +76,16 @@ bool ScreenDirectory::open(std::string_view name) {
     if (form != kForms.end()) {
         return hasForm(*form) && UIManager::Instance()->ShowUIForm(form->id);
     }
-    for (Node* screen : screens()) {
-        if (screen->name() == name) {
-            AllViewTool::open(screen);
-            return true;
-        }
+    std::vector<Node*> named = screens();
+    std::erase_if(named, [name](const Node* screen) { return screen->name() != name; });
+    if (named.size() > 1) {
+        reportFault(fmt::format("{} screens are named {}", named.size(), name));
     }
-    return false;
+    if (named.size() != 1) {
+        return false;
+    }
+    AllViewTool::open(named.front());
+    return true;
 }
 
 } // namespace vialmix

@@ -14,7 +14,7 @@ struct ScreenDirectory {
     static std::vector<std::string> names();
     /// Those that are shown, bottom first.
     static std::vector<std::string> openNames();
-    /// False when the scene has no screen of that name.
+    /// False when the scene has no screen of that name, or more than one, which is a fault.
     static bool open(std::string_view name);
 };
 
