@@ -19,6 +19,7 @@
 #include "pipes/play/LevelOutcome.h"
 #include "pipes/play/PipeGuide.h"
 #include "platform/Strings.h"
+#include "rules/DailyTimeLimit.h"
 #include "ui/forms/UIManager.h"
 #include "ui/views/AllViewTool.h"
 
@@ -26,9 +27,6 @@ namespace vialmix {
 namespace {
 
 constexpr int kSpareMoves = 1;
-constexpr int kSecondsPerPipe = 10;
-/// The two pipes that start empty earn no time.
-constexpr int kSecondsTakenOff = 20;
 constexpr int kWarningSeconds = 5;
 /// A red that stays readable on the dark pill.
 constexpr Color kWarningRed = Color::hex(0xFF6B6B);
@@ -51,7 +49,7 @@ void DailyLimits::StartDailyChallenge(bool /*restart*/, bool hintRestart) {
     MaxMove = data.LevelData.minSteps + kSpareMoves;
     MoveLeft = MaxMove;
     const int pipes = static_cast<int>(game_.board->Pipes.size());
-    TimeLeft = std::max(kSecondsPerPipe * pipes - kSecondsTakenOff, 0);
+    TimeLeft = dailyTimeLimit(pipes);
 
     game_.guide->HideGuide();
     GameUIForm::instance->SetTools(true);

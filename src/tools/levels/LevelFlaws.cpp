@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "rules/BattleSchedule.h"
+#include "rules/DailyTimeLimit.h"
 #include "rules/Solver.h"
 #include "tools/levels/LevelPlan.h"
 
@@ -80,7 +81,7 @@ Flaw dailyFlaw(const LevelData& level) {
     constexpr double kSecondsToFlyAndReturn = 0.5;
     constexpr double kSecondsPerUnit = 0.6;
     constexpr double kShareOfLimit = 0.6;
-    const int limit = 10 * level.board().size() - 20;
+    const int limit = dailyTimeLimit(level.board().size());
     double seconds = 0;
     for (const Move& move : level.solution()) {
         seconds += kSecondsToFlyAndReturn + kSecondsPerUnit * move.count;
