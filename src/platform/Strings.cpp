@@ -43,4 +43,28 @@ std::string minutesAndSeconds(int seconds) {
     return fmt::format("{}:{:02}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
 }
 
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+std::string keepNumbersWithWords(std::string_view text) {
+    constexpr std::string_view kNoBreakSpace = "\u00A0";
+    const std::size_t afterFirstNumber =
+        !text.empty() && isDigit(text.front()) ? text.find(' ') : std::string_view::npos;
+    std::string joined;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool beforeNumber = i > 0 && i + 1 < text.size() && isDigit(text[i + 1]);
+        if (text[i] == ' ' && (beforeNumber || i == afterFirstNumber)) {
+            joined += kNoBreakSpace;
+        } else {
+            joined += text[i];
+        }
+    }
+    return joined;
+}
+
 } // namespace vialmix

@@ -19,6 +19,10 @@ std::optional<int> parseInt(std::string_view text);
 /// Without the blanks and line ends around it.
 std::string_view trimmed(std::string_view text);
 
+/// Joins each number to the word before it with a no-break space, and a number that starts the text
+/// to the word after it, so that no line holds a number alone.
+std::string keepNumbersWithWords(std::string_view text);
+
 /// A countdown as the player reads it: 125 gives "2:05".
 std::string minutesAndSeconds(int seconds);
 

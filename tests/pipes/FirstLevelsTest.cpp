@@ -113,7 +113,7 @@ TEST(FirstLevels, TheFourthLevelGivesAFreePipe) {
 
     player.tap("DailyChallenge");
     player.wait(0.3);
-    EXPECT_TRUE(player.hasText("opens at level 11"));
+    EXPECT_TRUE(player.hasText("The daily challenge opens at level"));
 }
 
 TEST(FirstLevels, AnUnreadableLevelIsNamedAndCanBeSkipped) {

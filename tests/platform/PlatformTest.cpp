@@ -16,6 +16,7 @@
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "platform/SharedLibrary.h"
+#include "platform/Strings.h"
 #include "support/ScopedVariable.h"
 #include "support/TestPlatform.h"
 
@@ -130,6 +131,24 @@ TEST(Resources, AreFoundWithoutTheirExtension) {
     EXPECT_EQ(files.text("LevelData/Level_3"), "text");
     EXPECT_EQ(files.text("Languages/German"), "{}");
     EXPECT_FALSE(files.text("LevelData"));
+}
+
+TEST(Strings, ANumberKeepsToTheWordBesideIt) {
+    const std::string glue = "\u00A0";
+    const struct {
+        std::string text, joined;
+    } cases[] = {
+        {"The daily challenge opens at level 11",
+         "The daily challenge opens at level" + glue + "11"},
+        {"11. seviyede açılır", "11." + glue + "seviyede açılır"},
+        {"300 coins left for 2 skins", "300" + glue + "coins left for" + glue + "2 skins"},
+        {"Battles unlock", "Battles unlock"},
+        {"7", "7"},
+        {" 7", " 7"},
+    };
+    for (const auto& [text, joined] : cases) {
+        EXPECT_EQ(keepNumbersWithWords(text), joined) << text;
+    }
 }
 
 TEST(CappedFile, StaysUnderItsCapAcrossLaunchesAndKeepsTheNewestLines) {

@@ -203,7 +203,7 @@ void GameUIForm::OnBackClick() {
 void GameUIForm::OnDailyChallengeClick() {
     const int level = dataManager().UserData.Level();
     if (level < kFirstDailyLevel) {
-        UIManager::Instance()->PopMsgHandler->ShowMsgText(formText("dc_locked").text());
+        UIManager::Instance()->PopMsgHandler->ShowMsgText(formText("dc_locked").text(), "ui/lock");
     } else if (game_.settleBeforeLeaving()) {
         dataManager().SaveHandler->Save();
         FlurryManager::Instance()->OnClickDailyChallenge(level);

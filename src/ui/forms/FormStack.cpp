@@ -15,10 +15,10 @@ namespace vialmix {
 namespace {
 
 PopMsgHandler& addPopMessage(Node& manager, Node& messages) {
-    const theme::Toast toast = theme::toast(messages, "PopMsg", {});
+    const theme::Flag flag = theme::flag(messages, "PopMsg", hud::kFlag);
     auto& handler = manager.attach<PopMsgHandler>();
-    handler.MsgText = toast.text;
-    handler.cg = &toast.root->attach<CanvasGroup>();
+    handler.Msg = flag;
+    handler.cg = &flag.root->attach<CanvasGroup>();
     return handler;
 }
 

@@ -1,7 +1,6 @@
 #include "ui/forms/PopMsgHandler.h"
 
 #include "engine/widgets/CanvasGroup.h"
-#include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetTweens.h"
 
 namespace vialmix {
@@ -18,8 +17,8 @@ void PopMsgHandler::onWake() {
     cg->setBlocksRaycasts(false);
 }
 
-void PopMsgHandler::ShowMsgText(const std::string& text) {
-    MsgText->setText(text);
+void PopMsgHandler::ShowMsgText(const std::string& text, const std::string& picture) {
+    Msg.say(text, picture);
     sq.kill();
     sq = sequence().then(fadeTo(cg, 1, kFadeTime)).wait(kHoldTime).then(fadeTo(cg, 0, kFadeTime));
 }

@@ -4,20 +4,22 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
+#include "ui/theme/Panels.h"
 
 namespace vialmix {
 
 class CanvasGroup;
-class Text;
 
-/// A short message that fades in and out over the forms.
+/// A short message that fades in and out over the forms, on the strip under the play screen's
+/// feature row.
 class PopMsgHandler : public Behaviour {
 public:
-    Text* MsgText = nullptr;
+    theme::Flag Msg;
     CanvasGroup* cg = nullptr;
 
-    /// Replaces a message that is still up.
-    void ShowMsgText(const std::string& text);
+    /// Replaces a message that is still up. `picture` goes on its left end; none for a plain
+    /// message.
+    void ShowMsgText(const std::string& text, const std::string& picture = {});
 
 private:
     void onWake() override;

@@ -25,6 +25,8 @@ enum class Feature { Mode, Shop, Wheel, Daily, Rank, Battle };
 
 /// Free of board and buttons: the promotion panel, the race bar or a tutorial's caption.
 inline constexpr Slot kStrip{{0, -380}, {1016, 128}, Anchor::Top};
+/// A notice of a moment, such as a feature that is still locked, on the strip.
+inline constexpr Slot kFlag{kStrip.position, {900, 120}, Anchor::Top};
 
 /// All that containers and lifted balls may cover, from the canvas's centre.
 inline constexpr Rect kBoard{{-520, -690}, {520, 510}};

@@ -1,5 +1,6 @@
 #include "ui/theme/Panels.h"
 
+#include "platform/Strings.h"
 #include "ui/theme/Theme.h"
 
 namespace vialmix::theme {
@@ -47,6 +48,34 @@ Toast toast(Node& parent, std::string name, const Phrase& message, const Slot& s
     Text& text = lightLabel(root, message, {});
     text.node().stretch({36, 16}).setPosition({0, 4});
     return {&root, &text};
+}
+
+namespace {
+
+constexpr float kFlagIconSide = 80;
+constexpr float kFlagPadding = 40;
+
+} // namespace
+
+Flag flag(Node& parent, std::string name, const Slot& slot) {
+    Node& root = plate(parent, "ui/toast", slot).node().setName(std::move(name));
+    const Slot iconSlot{{kFlagPadding + kFlagIconSide / 2, 0}, Vec2(kFlagIconSide), Anchor::Left};
+    Image& icon = picture(root, "icons/warning", iconSlot);
+    Text& text = lightLabel(root, {}, {{0, 4}, {0, slot.size.y - 16}});
+    return {&root, &icon, &text};
+}
+
+void Flag::say(const std::string& message, const std::string& picture) const {
+    const float width = root->size().x;
+    const float textLeft = picture.empty() ? kFlagPadding : kFlagPadding * 2 + kFlagIconSide;
+    const float textWidth = width - textLeft - kFlagPadding;
+    icon->node().setActive(!picture.empty());
+    if (!picture.empty()) {
+        icon->setSprite(Sprite(picture)).setColor(isLineIcon(picture) ? palette::kGold : kWhite);
+    }
+    text->node().setSize({textWidth, text->node().size().y});
+    text->node().setPosition({-width / 2 + textLeft + textWidth / 2, text->node().position().y});
+    text->setText(keepNumbersWithWords(message));
 }
 
 Pill pill(Node& parent, std::string name, const std::string& icon, const Slot& slot) {

@@ -49,6 +49,21 @@ struct Toast {
 Toast toast(Node& parent, std::string name, const Phrase& message,
             const Slot& slot = {{0, 0}, {880, 150}});
 
+/// The notice that tells why something did not happen, such as a feature that is still locked: a
+/// toast with a picture on its left end. It takes no taps. Its place on the play screen is the
+/// strip under the feature row, which no container covers.
+struct Flag {
+    Node* root = nullptr;
+    Image* icon = nullptr;
+    Text* text = nullptr;
+
+    /// An empty `picture` shows none and gives the message the whole width. A number in the
+    /// message stays on the line of the word before it.
+    void say(const std::string& message, const std::string& picture) const;
+};
+
+Flag flag(Node& parent, std::string name, const Slot& slot);
+
 /// A dark pill with a picture on its left end and a number: coins, stamina, time.
 struct Pill {
     Node* root = nullptr;

@@ -23,6 +23,7 @@ public:
 
 private:
     void onWake() override { instance = this; }
+    void placeToast();
 
     /// The first `CloseDie`, that of the scene's first level start, is swallowed.
     bool isFirst = true;

@@ -1,6 +1,8 @@
 #include "ui/views/LockFlagAct.h"
 
-#include "engine/widgets/Text.h"
+#include <array>
+
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "ui/theme/Theme.h"
 
@@ -8,28 +10,43 @@ namespace vialmix {
 
 namespace {
 
-constexpr Vec2 kStart{0, -690};
-constexpr Vec2 kEnd{0, -580};
+/// A short drop into the strip, which keeps clear of the board.
+constexpr Vec2 kStart{hud::kFlag.position.x, hud::kFlag.position.y + 24};
+constexpr Vec2 kEnd = hud::kFlag.position;
 constexpr float kSlideTime = 0.7f;
 constexpr float kFadeTime = 0.3f;
+
+struct Reason {
+    const char* key;
+    const char* picture;
+};
+
+/// In the order of `LockReason`. What is still locked carries the padlock of the shop.
+constexpr std::array<Reason, 4> kReasons{{
+    {"flag_no_ad", "icons/warning"},
+    {"flag_no_coins", "icons/warning"},
+    {"flag_no_hint", "icons/warning"},
+    {"flag_battle_locked", "ui/lock"},
+}};
 
 } // namespace
 
 Node& LockFlagAct::build(Node& parent) {
-    Node& flag = theme::box(parent, "lockFlag", {kStart, {860, 140}}).setActive(false);
-    auto& act = flag.attach<LockFlagAct>();
-    act.group_ = &flag.attach<CanvasGroup>();
-    theme::plate(flag, "ui/toast", {{0, 0}, flag.size()});
-    theme::picture(flag, "icons/warning", {{-350, 0}, {72, 72}}, palette::kGold);
-    for (const char* key : {"flag_no_ad", "flag_no_coins", "flag_no_hint", "flag_battle_locked"}) {
-        act.txts.push_back(&theme::lightLabel(flag, viewText(key), {{45, 0}, {680, 116}}).node());
-    }
-    return flag;
+    const theme::Flag flag =
+        theme::flag(parent, "lockFlag", {kStart, hud::kFlag.size, hud::kFlag.anchor});
+    Node& root = flag.root->setActive(false);
+    auto& act = root.attach<LockFlagAct>();
+    act.flag_ = flag;
+    act.group_ = &root.attach<CanvasGroup>();
+    return root;
 }
 
 void LockFlagAct::onEnable() {
-    for (std::size_t i = 0; i < txts.size(); ++i) {
-        txts[i]->setActive(static_cast<int>(i) == index);
+    if (index >= 0 && index < static_cast<int>(kReasons.size())) {
+        const Reason& reason = kReasons[static_cast<std::size_t>(index)];
+        flag_.say(viewText(reason.key).text(), reason.picture);
+    } else {
+        flag_.say({}, "icons/warning");
     }
     tween = sequence()
                 .then(moveTo(node(), kEnd, kSlideTime).ease(Ease::Linear))

@@ -1,28 +1,27 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
+#include "ui/theme/Panels.h"
 
 namespace vialmix {
 
 class CanvasGroup;
 
-/// The flag that tells why a button did nothing. Each time it is shown it slides up and fades.
+/// The flag that tells why a button did nothing. Each time it is shown it slides and fades.
 class LockFlagAct : public Behaviour {
 public:
-    /// The hidden flag with a caption for each `LockReason`.
+    /// The hidden flag, on the strip under the feature row.
     static Node& build(Node& parent);
 
-    /// Which of `txts` is shown.
+    /// Which `LockReason` it tells; any other shows the flag without words.
     int index = 0;
-    std::vector<Node*> txts;
 
 private:
     void onEnable() override;
     void onDisable() override;
 
+    theme::Flag flag_;
     CanvasGroup* group_ = nullptr;
     Tween tween;
 };

@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kSecondsShown = 6;
 constexpr int kAboveOtherMessages = 100;
+constexpr Slot kWarningText{{60, 0}, {790, 240}};
+constexpr Slot kPlainText{{0, 0}, {920, 240}};
 constexpr Slot kDetail{{0, -210}, {1000, 130}};
 constexpr Slot kDetailText{{0, 0}, {920, 100}};
 constexpr float kDetailFont = 32;
@@ -44,9 +46,10 @@ void NoticeBoard::build(Node& parent) {
     Node& plate = theme::box(holder, "notice", {{0, 420}, {1000, 280}}).setActive(false);
     plate.attach<GUITanChuActTool>();
     theme::plate(plate, "ui/toast", {{0, 0}, plate.size()});
-    theme::picture(plate, "icons/warning", {{-410, 0}, {96, 96}}, palette::kGold);
+    board.warning_ =
+        &theme::picture(plate, "icons/warning", {{-410, 0}, {96, 96}}, palette::kGold).node();
     board.plate_ = &plate;
-    board.text_ = &theme::lightLabel(plate, {}, {{60, 0}, {790, 240}}, theme::kCaptionFont);
+    board.text_ = &theme::lightLabel(plate, {}, kWarningText, theme::kCaptionFont);
     board.text_->setMarkup(false);
 
     Node& detail = theme::plate(plate, "ui/toast", kDetail).node();
@@ -68,6 +71,10 @@ void NoticeBoard::onUpdate(float) {
 Routine NoticeBoard::showAll() {
     for (; !waiting_.empty(); waiting_.pop_front()) {
         const Notice& notice = waiting_.front();
+        // A message, such as that a share was copied, may report a success: it carries no warning.
+        const bool warns = notice.kind != Notice::Kind::Message;
+        warning_->setActive(warns);
+        theme::place(text_->node(), warns ? kWarningText : kPlainText);
         bindText(*text_, wordingOf(notice));
         detail_->setText(notice.detail);
         detail_->node().parent()->setActive(!notice.detail.empty());

@@ -20,6 +20,7 @@ private:
     Routine showAll();
 
     Node* plate_ = nullptr;
+    Node* warning_ = nullptr;
     Text* text_ = nullptr;
     Text* detail_ = nullptr;
     std::deque<Notice> waiting_;
