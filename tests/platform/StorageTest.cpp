@@ -273,9 +273,14 @@ TEST(Storage, ADamagedFileIsSetAsideAndTheGameSaysSoAndGoesOn) {
         EXPECT_THAT(purchases(), ElementsAre(2, 2, 2, 2));
         EXPECT_THAT(game->takeNotices(), IsEmpty());
         EXPECT_EQ(readFile(game.folder / file + ".damaged-1"), "an earlier one");
-        // Set aside together, and as they were found.
+        // Set aside together, as they were found, and nothing else.
         for (const auto& [name, wasFound] : before) {
             EXPECT_EQ(found(lastSetAside(game.folder / name)), wasFound) << name;
+        }
+        for (const std::string& name : storeFiles) {
+            if (!before.contains(name) && name != file) {
+                EXPECT_EQ(lastSetAside(game.folder / name), "") << name;
+            }
         }
     }
 }

@@ -137,13 +137,8 @@ std::optional<StoreChanges> StoreDatabase::readIfSound() const {
         logError(path_ + " or its write-ahead log is no database");
         return std::nullopt;
     }
-    // Nothing is written before the files are known to be sound, so that damage is set aside
-    // as it was found.
     try {
-        Sqlite inspected(path_, Sqlite::Mode::Inspected);
-        // An exclusive lock needs no shared-memory file, which a full disk could not hold.
-        inspected.run("PRAGMA locking_mode = EXCLUSIVE");
-        return readRows(inspected);
+        return inspect();
     } catch (const SqliteError& error) {
         logError(fmt::format("{}: {}", path_, error.what()));
         if (error.meansDamage()) {
@@ -157,6 +152,27 @@ std::optional<StoreChanges> StoreDatabase::readIfSound() const {
     } catch (const SqliteError& error) {
         throw std::runtime_error(fmt::format("cannot read {}: {}", path_, error.what()));
     }
+}
+
+StoreChanges StoreDatabase::inspect() const {
+    /// Reading makes an empty log where there was none, which is no part of what was found.
+    struct LogThatReadingMakes {
+        std::string path;
+        bool wasThere;
+
+        ~LogThatReadingMakes() {
+            std::error_code ignored;
+            if (!wasThere) {
+                std::filesystem::remove(path, ignored);
+            }
+        }
+    } const log{logPath(path_), fileExists(logPath(path_))};
+    // Nothing is written before the files are known to be sound, so that damage is set aside
+    // as it was found. The connection closes before the log goes.
+    Sqlite inspected(path_, Sqlite::Mode::Inspected);
+    // An exclusive lock needs no shared-memory file, which a full disk could not hold.
+    inspected.run("PRAGMA locking_mode = EXCLUSIVE");
+    return readRows(inspected);
 }
 
 std::optional<Changes> StoreDatabase::opened(const Changes& sealedRows) const {

@@ -40,6 +40,7 @@ public:
 
 private:
     std::optional<StoreChanges> readIfSound() const;
+    StoreChanges inspect() const;
     std::optional<Changes> opened(const Changes& sealedRows) const;
     void moveFilesAside();
     void connect();
