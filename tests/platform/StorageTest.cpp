@@ -16,6 +16,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Sqlite.h"
 #include "platform/storage/StoreDatabase.h"
+#include "platform/storage/WriteAheadLog.h"
 #include "support/TestPlatform.h"
 
 namespace vialmix {
@@ -283,6 +284,33 @@ TEST(Storage, ADamagedFileIsSetAsideAndTheGameSaysSoAndGoesOn) {
             }
         }
     }
+}
+
+TEST(WriteAheadLog, WhatAKillLeavesIsNoDamageButAFlippedByteIs) {
+    // Small checkpoints make the log start over many times, each time over an older and longer
+    // one, as it does in a long game.
+    const TempFolder folder;
+    Sqlite database(folder / "test.db", Sqlite::Mode::ReadWrite);
+    for (const char* setting : {"locking_mode = EXCLUSIVE", "journal_mode = WAL",
+                                "synchronous = OFF", "wal_autocheckpoint = 7"}) {
+        database.run(std::string("PRAGMA ") + setting);
+    }
+    database.run("CREATE TABLE rows (value TEXT)");
+    for (int row = 0; row < 300; ++row) {
+        const std::string value(1000 + row * 37 % 9000, 'v');
+        database.run("INSERT INTO rows VALUES (?)", {value});
+    }
+    // What the disk holds while the connection is open is what a kill leaves.
+    const std::string log = readFile(folder / "test.db-wal").value();
+
+    EXPECT_FALSE(writeAheadLogIsDamaged(log));
+    EXPECT_FALSE(writeAheadLogIsDamaged(""));
+    for (const size_t flipped : {0, 20, 32 + 24 + 100}) {
+        std::string damaged = log;
+        damaged[flipped] ^= 1;
+        EXPECT_TRUE(writeAheadLogIsDamaged(damaged)) << flipped;
+    }
+    EXPECT_TRUE(writeAheadLogIsDamaged(log.substr(0, 31)));
 }
 
 TEST(Storage, AFullDiskGivesOneMessageKeepsTheOldDataAndIsCaughtUpWith) {
