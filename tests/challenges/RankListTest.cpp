@@ -6,6 +6,7 @@
 
 #include "challenges/rank/RankItem.h"
 #include "challenges/rank/RankViewCtr.h"
+#include "challenges/rank/Rivals.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "platform/Preferences.h"
@@ -155,8 +156,7 @@ TEST(RankList, ARiseLeavesTheRowsInOrderAndPushesTheOvertakenRivalDown) {
             EXPECT_EQ(step->rank123_youName->shown(), own);
             EXPECT_EQ(step->nameTxt->node().shown(), !own);
             EXPECT_EQ(step->nameTxt->text(), storedName(step->rank));
-            EXPECT_EQ(step->ctyImg->sprite().name(),
-                      skinPictures::avatar(own ? 4 : step->ctyIndex));
+            EXPECT_EQ(step->ctyImg->sprite().name(), Rivals::flagPicture(own ? 4 : step->ctyIndex));
         }
         player.tap("rankViewContinueBtn");
         player.wait(0.5);
@@ -182,6 +182,27 @@ TEST(RankList, TheLeaderGoesStraightToTheWinView) {
     }
     EXPECT_TRUE(GameSenceViewCtr::instance->isWinViewOpen());
     EXPECT_EQ(storedRank(), 1);
+}
+
+TEST(RankList, RivalsShowTheirFlagsAndThePlayerTheFlagOfTheAvatarWorn) {
+    Player player;
+    plainStore().setInt("battle_txKey", skinPictures::kAvatarCount - 1);
+    player.bootAt(8);
+    player.tap("OpenRankViewBtn");
+    player.waitUntilOpen("rankView");
+    std::set<int> flags;
+    for (const RankItem* row : list().rankItems) {
+        EXPECT_EQ(row->ctyImg->sprite().name(), Rivals::flagPicture(row->ctyIndex));
+        flags.insert(row->ctyIndex);
+    }
+    EXPECT_GT(flags.size(), 10u);
+    player.wait(0.1);
+    EXPECT_EQ(list().rankItem_self->ctyImg->sprite().name(),
+              Rivals::flagPicture(skinPictures::kAvatarCount - 1));
+
+    for (int flag = 0; flag < Rivals::kPictureCount; ++flag) {
+        EXPECT_GT(list().ctySprites[flag].size().x, 0) << "every flag that a place can draw";
+    }
 }
 
 TEST(RankList, RivalsKeepTheirNamesAndPicturesAcrossLaunches) {

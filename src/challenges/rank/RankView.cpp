@@ -4,6 +4,7 @@
 #include "challenges/rank/RankItem.h"
 #include "challenges/rank/RankLights.h"
 #include "challenges/rank/RankViewCtr.h"
+#include "challenges/rank/Rivals.h"
 #include "engine/widgets/RectClip.h"
 #include "ui/hud/FeatureBar.h"
 #include "ui/motion/GUITanChuActTool.h"
@@ -24,17 +25,21 @@ constexpr Slot kRowName{{144, 4}, {452, 80}};
 constexpr Slot kOwnName{{55, 4}, {274, 80}};
 constexpr float kNameFont = 44;
 
+/// The flag pictures are 4:3, with the cloth waving between 5% and 95% of their width.
+constexpr float kFlagAspect = 0.75f;
+constexpr float kClothStart = 0.05f;
+constexpr Vec2 kRowFlag{124, 124 * kFlagAspect};
+
 struct PodiumStep {
     float x;
     float height;
-    float portrait;
-    Color rim;
+    float flagWidth;
 };
 
 constexpr std::array<PodiumStep, RankViewCtr::kPodiumPlaces> kSteps{{
-    {0, 210, 176, palette::kGold},
-    {-260, 170, 150, Color::hex(0xE2E8F7)},
-    {260, 140, 150, Color::hex(0xF7B784)},
+    {0, 210, 176},
+    {-260, 170, 150},
+    {260, 140, 150},
 }};
 
 /// Tells the list's controller when the view is shown.
@@ -48,10 +53,29 @@ private:
     RankViewCtr& list_;
 };
 
-Image& addPortrait(Node& parent, Vec2 position, float diameter, Color rim) {
-    constexpr float kPictureShare = 0.9f;
-    Node& disc = theme::picture(parent, "ui/circle", {position, Vec2(diameter)}, rim).node();
-    return theme::picture(disc, skinPictures::avatar(0), {{0, 0}, Vec2(diameter * kPictureShare)});
+Image& addFlag(Node& parent, const Slot& slot) {
+    return theme::picture(parent, Rivals::flagPicture(0), slot);
+}
+
+/// A flag on a pole planted in the step whose top is at `stepTop`; returns the top of the flag.
+float addPlantedFlag(Node& step, float stepTop, float width, RankItem& item) {
+    constexpr float kClearance = 18;
+    constexpr float kPoleWidth = 24;
+    /// Of the pole's picture: its knob, and the round foot.
+    constexpr Borders kPoleEnds{0, 8, 0, 24};
+    constexpr float kPoleAbove = 6;
+    const Vec2 size{width, width * kFlagAspect};
+    const float flagTop = stepTop + kClearance + size.y;
+    const float poleX = -width / 2 + width * kClothStart - kPoleWidth / 3;
+    // The step is drawn over the pole's foot.
+    const float poleFoot = stepTop - 12;
+    const float poleHeight = flagTop + kPoleAbove - poleFoot;
+    theme::picture(step, "rank/pole",
+                   {{poleX, poleFoot + poleHeight / 2}, {kPoleWidth, poleHeight}})
+        .setKeepAspect(false)
+        .setSliced(kPoleEnds);
+    item.ctyImg = &addFlag(step, {{0, flagTop - size.y / 2}, size});
+    return flagTop;
 }
 
 Text& addName(Node& parent, const Phrase& name, const Slot& slot, float fontSize = kNameFont) {
@@ -81,10 +105,9 @@ RankItem& addPodiumStep(Node& stage, int place, Node*& sparks) {
         theme::box(stage, "step", {{look.x, kFloor + top}, {kWidth, look.height}, Anchor::Bottom});
     auto& item = step.attach<RankItem>();
 
-    const Vec2 head{0, top + look.portrait / 2 - 6};
-    item.ctyImg = &addPortrait(step, head, look.portrait, look.rim);
+    const float flagTop = addPlantedFlag(step, top, look.flagWidth, item);
     if (place == 1) {
-        theme::picture(step, "rank/crown", {head + Vec2(0, look.portrait / 2 + 16), {104, 78}});
+        theme::picture(step, "rank/crown", {{0, flagTop + 30}, {104, 78}});
     }
     sparks = &addSparks(step, {0, top - 40}, true);
     theme::picture(step, "rank/step/" + std::to_string(place), {{0, 0}, step.size()});
@@ -98,13 +121,13 @@ RankItem& addPodiumStep(Node& stage, int place, Node*& sparks) {
     return item;
 }
 
-RankItem& fillRow(Node& row, const std::string& plate, Color rim, const Slot& nameSlot) {
+RankItem& fillRow(Node& row, const std::string& plate, const Slot& nameSlot) {
     theme::plate(row, plate, {{0, 0}, kRowSize});
     auto& item = row.attach<RankItem>();
     item.rankTxt = &theme::label(row, {}, {{-300, 4}, {150, 80}}, kNameFont)
                         .setWeight(FontWeight::ExtraBold)
                         .setWrap(false);
-    item.ctyImg = &addPortrait(row, {-154, 5}, 100, rim);
+    item.ctyImg = &addFlag(row, {{-154, 5}, kRowFlag});
     item.nameTxt = &addName(row, {}, nameSlot).setAlign(HAlign::Left);
     return item;
 }
@@ -116,7 +139,7 @@ void addRivalRows(Node& well, RankViewCtr& list) {
     for (int i = 0; i < RankViewCtr::kRowCount; ++i) {
         list.rankItems_orip[i] = Vec2(0, i - RankViewCtr::kOwnRow) * RankViewCtr::kRowPitch;
         Node& row = theme::box(*list.allRankItems, "row", {list.rankItems_orip[i], kRowSize});
-        list.rankItems[i] = &fillRow(row, "ui/card_raised", palette::kLavender, kRowName);
+        list.rankItems[i] = &fillRow(row, "ui/card_raised", kRowName);
         list.rankItems[i]->rankTxt->setColor(palette::kSoftInk);
     }
 }
@@ -127,7 +150,7 @@ RankItem& addOwnRow(Node& well) {
     lights.slow = {&addSparks(row, {-260, 0}, false), &addSparks(row, {0, 0}, false),
                    &addSparks(row, {260, 0}, false)};
 
-    RankItem& item = fillRow(row, "ui/button_gold", kWhite, kOwnName);
+    RankItem& item = fillRow(row, "ui/button_gold", kOwnName);
     item.ctyImg->node().attach<PlayerNameTxt>().isName = false;
     item.nameTxt->node().attach<PlayerNameTxt>().isName = true;
     Node& badge = theme::plate(row, "ui/pill", {{290, 5}, {176, 64}}).node();

@@ -17,6 +17,10 @@
 #include "ui/views/GameSenceViewCtr.h"
 
 namespace vialmix {
+
+static_assert(Rivals::kPictureCount >= skinPictures::kAvatarCount,
+              "the player's flag is that of the avatar worn");
+
 namespace {
 
 constexpr int kFirstRankedLevel = 5;

@@ -30,7 +30,8 @@ public:
     /// Blocks taps while a rise is shown.
     Node* mask = nullptr;
     Node* rankView = nullptr;
-    SpriteTable ctySprites{Rivals::kPictureCount, skinPictures::avatar};
+    /// The flags: the rivals' by their stored index, the player's by the avatar worn.
+    SpriteTable ctySprites{Rivals::kPictureCount, Rivals::flagPicture};
     std::array<RankItem*, kPodiumPlaces> rankItems_123{};
     /// From the bottom up.
     std::array<RankItem*, kRowCount> rankItems{};

@@ -12,7 +12,10 @@ class Rivals {
 public:
     static constexpr const char* nameKey = "name_key_";
     static constexpr const char* ctyKey = "ctr_key_";
+    /// The flags of the world list, which are also the players' own: one for each avatar.
     static constexpr int kPictureCount = 21;
+
+    static std::string flagPicture(int index) { return "worldflags/" + std::to_string(index); }
 
     /// The picture of place `i`.
     static int GetCtr(int i);

@@ -1,7 +1,7 @@
 #include "challenges/battle/profile/PlayerNameTxt.h"
 
 #include "challenges/battle/PlayerData_Battle.h"
-#include "core/skins/SkinCtr.h"
+#include "challenges/rank/RankViewCtr.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -26,7 +26,7 @@ void PlayerNameTxt::onUpdate(float) {
         txt->setText(plainStore().getText(PlayerData_Battle::nameKey));
     } else {
         const int avatar = plainStore().getInt(PlayerData_Battle::txKey);
-        img->setSprite(SkinCtr::instance->battle_txs[avatar]);
+        img->setSprite(RankViewCtr::instance->ctySprites[avatar]);
     }
 }
 

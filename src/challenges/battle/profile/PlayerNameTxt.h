@@ -7,7 +7,8 @@ namespace vialmix {
 class Image;
 class Text;
 
-/// Keeps the player's stored name in the text of its node, or their avatar in its image.
+/// Keeps the player's stored name in the text of its node, or in its image the world list's flag
+/// of the avatar they wear.
 class PlayerNameTxt : public Behaviour {
 public:
     bool isName = false;
