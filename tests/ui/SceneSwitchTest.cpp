@@ -31,6 +31,22 @@ TEST(SceneSwitch, TakesASecondTapWhileTheButtonIsOutAndSurvivesMovesInFlight) {
     }
 }
 
+TEST(SceneSwitch, TheCaptionHidesTheButtonsThatItSlidesOverAndTouchesNoOther) {
+    for (const char* scene : {kBallVersion, "version=2.0"}) {
+        SCOPED_TRACE(scene);
+        Player player({scene});
+        player.bootAt(40);
+        const bool isBalls = Game::currentIs(GameKind::Balls);
+        EXPECT_TRUE(player.canTap("OpenRankViewBtn"));
+        player.tap("waterBtn");
+        player.wait(1.5);
+        // In the ball scene the caption ends over the rank button, in the water scene before it.
+        EXPECT_FALSE(player.canTap(isBalls ? "spinBtn" : "OpenShopView"));
+        EXPECT_NE(player.canTap("OpenRankViewBtn"), isBalls);
+        EXPECT_TRUE(player.canTap("battleBtn"));
+    }
+}
+
 TEST(SceneSwitch, ItsTestGroupEarnsTheButtonWithAnOfferAtLevelTwelve) {
     Player player({kBallVersion, "water_group=3"});
     player.bootAt(11);

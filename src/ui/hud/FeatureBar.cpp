@@ -14,6 +14,8 @@ namespace {
 constexpr int kFeatureCount = static_cast<int>(hud::Feature::Battle) + 1;
 /// Fewer buttons than this keep to the left, rather than drift far apart.
 constexpr int kFewestToSpread = 4;
+/// The share of a button's width under the mode caption at which it has faded out.
+constexpr float kGoneWhenCovered = 0.25f;
 
 bool isOffered(const Node& slot) {
     return slot.active() && slot.childCount() > 0;
@@ -94,7 +96,9 @@ void FeatureBar::fadeCovered() {
         // The slot that holds the cover stays as it is.
         const bool passes = covering && !isInside(*cover_, *slot);
         const float under = passes ? coveredAcross(slot->worldBounds(), covered) : 0;
-        slot->get<CanvasGroup>()->setAlpha(1 - under);
+        // Gone once a quarter of it is covered, so that no button peeks out from under the edge.
+        const float alpha = 1 - std::min(under / kGoneWhenCovered, 1.0f);
+        slot->get<CanvasGroup>()->setAlpha(alpha).setInteractable(alpha > 0);
     }
 }
 
