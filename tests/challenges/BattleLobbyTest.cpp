@@ -4,13 +4,16 @@
 
 #include "BattlePlayer.h"
 #include "challenges/battle/BattleCtr.h"
+#include "challenges/battle/BattleViewCtr.h"
 #include "challenges/battle/lobby/PkViewCtr.h"
 #include "challenges/battle/rank/HuiZhangObj.h"
 #include "core/skins/SkinCtr.h"
 #include "core/state/GameState.h"
 #include "economy/shop/SkinOwnership.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "ui/game/GameEvents.h"
+#include "ui/spotlight/GuideManager.h"
 
 namespace vialmix {
 namespace {
@@ -163,6 +166,27 @@ TEST(BattleHelp, ToursTheLobbyEachTimeItIsOpened) {
         player.wait(0.3);
         EXPECT_FALSE(player.isOpen("guideView"));
         EXPECT_TRUE(player.canTap("OpenVsView"));
+    }
+}
+
+TEST(BattleHelp, ItsCaptionLeavesTheTopRowAndEachStopInSight) {
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (const PixelSize size : {PixelSize{540, 960}, PixelSize{1080, 2400}}) {
+        BattlePlayer player(PlatformOptions{}, size);
+        player.bootToLobby();
+        const Node& lobby = *BattleViewCtr::instance->pkView;
+        const Rect back = lobby.find("OnClosePkView")->worldBounds();
+        player.tap("helpBtn");
+        for (int stop = 0; stop < 5; ++stop) {
+            player.wait(1);
+            const GuideManager& guide = *GuideManager::Instance();
+            const Rect caption = guide.text->node().parent()->worldBounds();
+            EXPECT_LT(caption.max.y, back.min.y) << stop;
+            EXPECT_FALSE(overlap(caption, guide.target()->worldBounds())) << stop;
+            player.tap("InvokeMoveNext");
+        }
     }
 }
 

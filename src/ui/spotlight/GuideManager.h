@@ -34,6 +34,8 @@ public:
     /// The guide that woke last.
     static GuideManager* Instance() { return m_instance.get(); }
     Vec2 Center() const;
+    /// What the hole shows now; none before the tour begins.
+    Node* target() const { return m_targetRect.get(); }
 
     void Begin();
     /// Shows the next step; after the last one it hides the guide's node.

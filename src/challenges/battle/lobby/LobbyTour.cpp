@@ -1,5 +1,7 @@
 #include "challenges/battle/lobby/LobbyTour.h"
 
+#include <algorithm>
+
 #include "challenges/battle/BattleViewCtr.h"
 #include "ui/spotlight/Spotlight.h"
 #include "ui/theme/Theme.h"
@@ -8,8 +10,11 @@ namespace vialmix {
 
 namespace {
 
-/// Over the lobby's title, where it hides none of the stops.
-constexpr Slot kCaptionPlate{{0, -88}, {1016, 156}, Anchor::Top};
+constexpr Vec2 kCaptionPlate{1016, 140};
+/// Between the plate and the stop that it tells about.
+constexpr float kGap = 40;
+/// The lobby's back button, title and help button stay in sight above the plate.
+constexpr float kBelowTopRow = 176;
 
 } // namespace
 
@@ -26,10 +31,11 @@ void LobbyTour::buildTour(Node& parent) {
     GuideManager& guide = buildSpotlight(parent, steps);
     guide_ = guide;
 
-    Node& plate = theme::plate(guide.node(), "ui/toast", kCaptionPlate).node();
+    plate_ = &theme::plate(guide.node(), "ui/toast", {{0, 0}, kCaptionPlate}).node();
+    Node& plate = *plate_;
     Node& caption = guide.text->setFontSize(42).node();
     caption.setParent(plate);
-    theme::place(caption, {{-40, 4}, {860, 124}});
+    theme::place(caption, {{-40, 4}, {860, 116}});
     theme::picture(plate, "icons/next", {{440, 4}, {64, 64}}, palette::kGold);
     theme::makeButton(theme::sheet(guide.node(), "InvokeMoveNext"))
         .clicked.connect(&guide, &GuideManager::InvokeMoveNext);
@@ -38,7 +44,23 @@ void LobbyTour::buildTour(Node& parent) {
 void LobbyTour::onUpdate(float) {
     if (!guide_->node().active()) {
         node().setActive(false);
+    } else if (const Node* target = guide_->target()) {
+        placeCaption(*target);
     }
+}
+
+// The caption lies beside the stop, on the side of the screen's middle, so that it covers neither
+// the stop nor the lobby's top row.
+void LobbyTour::placeCaption(const Node& target) {
+    Node& parent = *plate_->parent();
+    const Rect area = parent.rect();
+    const Rect bounds = target.worldBounds();
+    const float top = parent.toLocal({0, bounds.max.y}).y;
+    const float bottom = parent.toLocal({0, bounds.min.y}).y;
+    const float half = kCaptionPlate.y / 2;
+    const bool stopIsHigh = top + bottom > area.min.y + area.max.y;
+    const float y = stopIsHigh ? bottom - kGap - half : top + kGap + half;
+    plate_->setPosition({0, std::min(y, area.max.y - kBelowTopRow - half)});
 }
 
 } // namespace vialmix

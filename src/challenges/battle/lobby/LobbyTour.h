@@ -26,8 +26,10 @@ private:
     void onUpdate(float dt) override;
 
     void buildTour(Node& parent);
+    void placeCaption(const Node& target);
 
     Handle<GuideManager> guide_;
+    Node* plate_ = nullptr;
 };
 
 } // namespace vialmix
