@@ -18,11 +18,14 @@
 #include "ui/game/BoosterPayment.h"
 #include "ui/game/GameEvents.h"
 #include "ui/game/LevelPrompts.h"
+#include "ui/game/TimerNames.h"
 #include "ui/game/WinHandOver.h"
 #include "ui/views/GameSenceViewCtr.h"
 
 namespace vialmix {
 namespace {
+
+constexpr TimerName kFirstSetBallRoutine{"FirstSetBall"};
 
 constexpr float kLayoutDelay = 0.07f;
 constexpr float kPlacementDelay = 0.03f;
@@ -91,9 +94,9 @@ void GameManager::LoadLevel(const LevelStart& start) {
     level.LoadData(mode(), start.isRestart);
     board->LoadLevel(level.data);
     taps->deselect();
-    stopRoutine("FirstSetBall");
-    cancelInvoke("SetBottleSize");
-    invoke("SetBottleSize", kLayoutDelay, &GameManager::SetBottleSize);
+    stopRoutine(kFirstSetBallRoutine);
+    cancelInvoke(kSetBottleSizeCall);
+    invoke(kSetBottleSizeCall, kLayoutDelay, &GameManager::SetBottleSize);
 }
 
 void GameManager::showMode(bool isRestart) {
@@ -130,7 +133,7 @@ void GameManager::FirstSetBall_IE() {
         GuideCtr::instance->Show();
     }
     GameSenceViewCtr::instance->ReCallBallSkinAct();
-    startRoutine("FirstSetBall", FirstSetBall());
+    startRoutine(kFirstSetBallRoutine, FirstSetBall());
     showLevelPrompt();
 }
 
@@ -203,7 +206,7 @@ Node* GameManager::containerNode(int index) const {
 BoardSnapshot GameManager::snapshot() const {
     BoardSnapshot shot = board->places.snapshotOf(board->position(), taps->selectBottle);
     shot.level = isBattle ? GameState::battleLevel() : GameState::chosenLevel();
-    shot.moving = flights->nowMoveCount > 0 || isFirstSetBall || hasRoutine("FirstSetBall");
+    shot.moving = flights->nowMoveCount > 0 || isFirstSetBall || hasRoutine(kFirstSetBallRoutine);
     return shot;
 }
 

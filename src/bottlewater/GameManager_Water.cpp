@@ -14,6 +14,7 @@
 #include "ui/game/BoosterPayment.h"
 #include "ui/game/GameEvents.h"
 #include "ui/game/LevelPrompts.h"
+#include "ui/game/TimerNames.h"
 #include "ui/views/GameSenceViewCtr.h"
 
 namespace vialmix {
@@ -63,8 +64,8 @@ void GameManager_Water::Play(bool isRestart, bool isPreLoad) {
     level.LoadData(isRestart);
     hud.refreshCaption();
     board.LoadLevel(level.data);
-    cancelInvoke("SetBottleSize");
-    invoke("SetBottleSize", kLayoutDelay, &GameManager_Water::SetBottleSize);
+    cancelInvoke(kSetBottleSizeCall);
+    invoke(kSetBottleSizeCall, kLayoutDelay, &GameManager_Water::SetBottleSize);
 
     refillUndos();
     hud.offerExtraBottle(board.places.hasRoom());
@@ -124,7 +125,7 @@ void GameManager_Water::skipLevel() {
 BoardSnapshot GameManager_Water::snapshot() const {
     BoardSnapshot shot = board.places.snapshotOf(board.position(), taps->selectBottle);
     shot.level = WaterLevel::number();
-    shot.moving = pours->nowMoveCount > 0 || isInvoking("SetBottleSize");
+    shot.moving = pours->nowMoveCount > 0 || isInvoking(kSetBottleSizeCall);
     return shot;
 }
 

@@ -63,13 +63,13 @@ TEST_F(SceneTest, ASpawnedTreeWakesAtOnceInTreeOrderAndDiesAtTheEndOfTheFrame) {
 TEST_F(SceneTest, ARoutineThatIsStoppedFromWithinEndsAtItsNextWait) {
     auto& witness = node.attach<Witness>(events);
     const std::vector<std::function<void()>> waysToStop{
-        [&] { witness.stopRoutine("tick"); },
+        [&] { witness.stopRoutine(TimerName("tick")); },
         [&] { node.setActive(false).setActive(true); },
         [&] { node.destroy(); },
     };
     for (const auto& stop : waysToStop) {
         events.clear();
-        witness.startRoutine("tick", witness.tick(stop));
+        witness.startRoutine(TimerName("tick"), witness.tick(stop));
         run(1);
         std::erase_if(events, [](const auto& event) { return !event.starts_with("node tick"); });
         EXPECT_THAT(events, ElementsAre("node tick 1", "node tick 2"));
@@ -95,7 +95,7 @@ TEST_F(SceneTest, ARoutineAwaitsAnotherAndFollowsTheTimeScale) {
 TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnRoutineAndCountsAsAFault) {
     auto& witness = node.attach<Witness>(events);
     witness.startRoutine(witness.tick([] { throw std::runtime_error("on purpose"); }));
-    witness.invoke("later", 1, note("delayed call"));
+    witness.invoke(TimerName("later"), 1, note("delayed call"));
     run(1);
     EXPECT_EQ(faultCount(), 1);
     EXPECT_THAT(events, testing::Not(testing::Contains("node tick 2")));
@@ -104,11 +104,11 @@ TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnRoutineAndCountsAsAFault) {
 
 TEST_F(SceneTest, DelayedCallsGoOnWhileHiddenAndEndWithTheirBehaviour) {
     auto& owner = node.attach<Behaviour>();
-    owner.invoke("second", 0.2f, note("second"));
-    owner.invoke("first", 0.1f, note("first"));
-    owner.invoke("cancelled", 0.1f, note("cancelled"));
-    owner.invoke("too late", 1, note("too late"));
-    owner.cancelInvoke("cancelled");
+    owner.invoke(TimerName("second"), 0.2f, note("second"));
+    owner.invoke(TimerName("first"), 0.1f, note("first"));
+    owner.invoke(TimerName("cancelled"), 0.1f, note("cancelled"));
+    owner.invoke(TimerName("too late"), 1, note("too late"));
+    owner.cancelInvoke(TimerName("cancelled"));
     node.setActive(false);
     run(0.5);
     node.destroy();

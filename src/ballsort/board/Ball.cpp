@@ -9,6 +9,8 @@
 namespace vialmix {
 namespace {
 
+constexpr TimerName kAnimateRoutine{"animate"};
+
 constexpr int kFrameCount = skinPictures::kMotionFrameCount;
 /// Seconds for each frame of a rising and of a falling ball.
 constexpr float fps_time = 1.0f / 150;
@@ -155,8 +157,8 @@ void Ball::PlaySound() const {
 }
 
 void Ball::BeginAct() {
-    if (!hasRoutine("animate")) {
-        startRoutine("animate", animate());
+    if (!hasRoutine(kAnimateRoutine)) {
+        startRoutine(kAnimateRoutine, animate());
     }
 }
 

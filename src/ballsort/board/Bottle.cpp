@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Particles.h"
 #include "platform/Log.h"
+#include "ui/game/TimerNames.h"
 
 namespace vialmix {
 namespace {
@@ -41,7 +42,7 @@ void Bottle::onDisable() {
     for (Signal<>* event : {&DownBall, &SetAllBall, &HideFullActEvent, &HideGz}) {
         event->disconnect(this);
     }
-    cancelInvoke("SetBall");
+    cancelInvoke(kSetBallCall);
     removeDecoration();
 }
 
@@ -134,7 +135,7 @@ void Bottle::SetWh() const {
 }
 
 void Bottle::SetAllBallFuc() {
-    invoke("SetBall", kPlacementDelay, &Bottle::SetBall);
+    invoke(kSetBallCall, kPlacementDelay, &Bottle::SetBall);
 }
 
 void Bottle::SetBall() {

@@ -12,6 +12,8 @@
 namespace vialmix {
 namespace {
 
+constexpr TimerName kTurnedCall{"turned"};
+
 /// Seconds.
 constexpr float flipTime = 0.06f;
 /// Under the foot of the bottle.
@@ -98,7 +100,7 @@ void SpecialBottle::FlipCantSelectFuc(int move) {
 void SpecialBottle::CheckFlip(int move) {
     if (turnsAt(move)) {
         turnOver();
-        invoke("turned", flipTime, [this] { --pendingTurns_; });
+        invoke(kTurnedCall, flipTime, [this] { --pendingTurns_; });
     }
 }
 

@@ -8,6 +8,8 @@
 namespace vialmix {
 namespace {
 
+constexpr TimerName kInitBallSkinCtCall{"InitBallSkin_Ct"};
+
 constexpr int kFrameCount = 32;
 constexpr float kReloadDelay = 0.5f;
 constexpr int kFirstPlainLevel = 16;
@@ -19,7 +21,7 @@ constexpr std::string_view kContrastFrames = "BallAct/ct_b";
 void BallSkinActCtr::onEnable() {
     instance = this;
     load(kPlainFrames);
-    invoke("InitBallSkin_Ct", kReloadDelay, &BallSkinActCtr::InitBallSkin_Ct);
+    invoke(kInitBallSkinCtCall, kReloadDelay, &BallSkinActCtr::InitBallSkin_Ct);
 }
 
 void BallSkinActCtr::InitBallSkin_Ct() {

@@ -12,6 +12,8 @@
 namespace vialmix {
 namespace {
 
+constexpr TimerName kHideCall{"hide"};
+
 /// The point of a lid's picture that rests on the rim.
 constexpr Vec2 kLidPivot{0.5f, 50.0f / 180};
 constexpr float kLidStartHeight = 130;
@@ -39,7 +41,7 @@ void addSparkles(Node& decoration) {
         Node& sparkle = theme::picture(sparkles, "ui/sparkle", kSparkle, palette::kSunlight).node();
         sparkle.attach<LsFullAct_New>();
     }
-    overGlass.invoke("hide", kSparkleTime, [&sparkles] { sparkles.setActive(false); });
+    overGlass.invoke(kHideCall, kSparkleTime, [&sparkles] { sparkles.setActive(false); });
 }
 
 } // namespace

@@ -9,12 +9,15 @@
 #include "core/state/GameState.h"
 #include "ui/game/BoosterPayment.h"
 #include "ui/game/GameEvents.h"
+#include "ui/game/TimerNames.h"
 #include "ui/views/AllViewTool.h"
 #include "ui/views/GameDiedCtr.h"
 #include "ui/views/GameSenceViewCtr.h"
 
 namespace vialmix {
 namespace {
+
+constexpr TimerName kInvokePassClosePassViewCall{"InvokePass_ClosePassView"};
 
 constexpr float kSkipDelay = 0.1f;
 constexpr float kSkipViewDelay = 0.2f;
@@ -67,8 +70,8 @@ void BallBoosters::PassCallBack() {
     }
     // A second tap before the next level stands would pay for and skip that one too.
     game_.hud.skipBtnObj->setActive(false);
-    invoke("InvokePass", kSkipDelay, &BallBoosters::InvokePass);
-    invoke("InvokePass_ClosePassView", kSkipViewDelay, &BallBoosters::InvokePass_ClosePassView);
+    invoke(kInvokePassCall, kSkipDelay, &BallBoosters::InvokePass);
+    invoke(kInvokePassClosePassViewCall, kSkipViewDelay, &BallBoosters::InvokePass_ClosePassView);
 }
 
 void BallBoosters::InvokePass() {

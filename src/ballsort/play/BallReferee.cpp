@@ -14,6 +14,7 @@
 #include "core/state/GameState.h"
 #include "ui/game/GameEvents.h"
 #include "ui/game/Milestones.h"
+#include "ui/game/TimerNames.h"
 #include "ui/game/WinHandOver.h"
 #include "ui/views/GameDiedCtr.h"
 #include "ui/views/GameSenceViewCtr.h"
@@ -110,7 +111,7 @@ void BallReferee::Win(bool isTimeUp) {
     } else {
         GameState::SetChosenLevel(wonLevel + 1);
     }
-    invoke("InvokeWin", game_.isCoin ? kShortWinDelay : winViewDelay(), &BallReferee::InvokeWin);
+    invoke(kInvokeWinCall, game_.isCoin ? kShortWinDelay : winViewDelay(), &BallReferee::InvokeWin);
     FlurryEvents::instance->LevelPassEvent(game_.isCoin);
     AdjustEvent(wonLevel);
 }

@@ -10,6 +10,8 @@
 namespace vialmix {
 namespace {
 
+constexpr TimerName kInvokeAiMoveCall{"InvokeAiMove"};
+
 constexpr float kAutoMoveDelay = 0.1f;
 constexpr float kAutoMoveDelayAfterRefusal = 0.05f;
 
@@ -41,7 +43,7 @@ void BallTaps::lift(bool afterRefusal) {
     if (GetAIMoveIndex() < 0) {
         HintCheck();
     }
-    invoke("InvokeAiMove", afterRefusal ? kAutoMoveDelayAfterRefusal : kAutoMoveDelay,
+    invoke(kInvokeAiMoveCall, afterRefusal ? kAutoMoveDelayAfterRefusal : kAutoMoveDelay,
            &BallTaps::InvokeAiMove);
 }
 

@@ -12,6 +12,9 @@
 namespace vialmix {
 namespace {
 
+constexpr TimerName kInvokePassTipCall{"InvokePassTip"};
+constexpr TimerName kInvokeShowTipActPassViewCall{"InvokeShowTipActPassView"};
+
 constexpr float kEndViewDelay = 1.5f;
 constexpr float kHandBackDelay = 1.2f;
 
@@ -82,7 +85,7 @@ void BallReplay::solved() {
     // The last move may land after the stop button, when the end view is already up.
     if (!driver->stop) {
         game_.hud.mask->setActive(true);
-        invoke("InvokeShowTipActPassView", kEndViewDelay, &BallReplay::InvokeShowTipActPassView);
+        invoke(kInvokeShowTipActPassViewCall, kEndViewDelay, &BallReplay::InvokeShowTipActPassView);
     }
 }
 
@@ -92,13 +95,13 @@ void BallReplay::InvokeShowTipActPassView() {
 }
 
 void BallReplay::PassTipAct() {
-    if (!isShowing() || isInvoking("InvokePassTip")) {
+    if (!isShowing() || isInvoking(kInvokePassTipCall)) {
         return;
     }
     halt();
     game_.hud.mask->setActive(true);
     setActiveIfPresent(GameSenceViewCtr::instance->tipPassToast, true);
-    invoke("InvokePassTip", kHandBackDelay, &BallReplay::InvokePassTip);
+    invoke(kInvokePassTipCall, kHandBackDelay, &BallReplay::InvokePassTip);
 }
 
 void BallReplay::InvokePassTip() {

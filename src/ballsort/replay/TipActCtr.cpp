@@ -7,6 +7,8 @@
 namespace vialmix {
 namespace {
 
+constexpr TimerName kTipActIERoutine{"TipActIE"};
+
 constexpr float kLeadIn = 0.5f;
 constexpr float kLiftPause = 0.1f;
 constexpr float kStepPause = 1;
@@ -15,12 +17,12 @@ constexpr float kStepPause = 1;
 
 void TipActCtr::TipAct() {
     stop = false;
-    startRoutine("TipActIE", TipActIE());
+    startRoutine(kTipActIERoutine, TipActIE());
 }
 
 void TipActCtr::StopTipAct() {
     stop = true;
-    stopRoutine("TipActIE");
+    stopRoutine(kTipActIERoutine);
 }
 
 Routine TipActCtr::TipActIE() {

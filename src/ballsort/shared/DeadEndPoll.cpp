@@ -1,20 +1,26 @@
 #include "ballsort/shared/DeadEndPoll.h"
 
 namespace vialmix {
+namespace {
+
+constexpr TimerName kCheckDieRoundRoutine{"CheckDieRound"};
+constexpr TimerName kStartCheckDieCall{"StartCheckDie"};
+
+} // namespace
 
 void DeadEndPoll::StartCheckDie() {
     stop();
-    startRoutine("CheckDieRound", CheckDieRound());
+    startRoutine(kCheckDieRoundRoutine, CheckDieRound());
 }
 
 void DeadEndPoll::startAfter(float delay) {
     stop();
-    invoke("StartCheckDie", delay, &DeadEndPoll::StartCheckDie);
+    invoke(kStartCheckDieCall, delay, &DeadEndPoll::StartCheckDie);
 }
 
 void DeadEndPoll::stop() {
-    cancelInvoke("StartCheckDie");
-    stopRoutine("CheckDieRound");
+    cancelInvoke(kStartCheckDieCall);
+    stopRoutine(kCheckDieRoundRoutine);
 }
 
 Routine DeadEndPoll::CheckDieRound() {

@@ -10,11 +10,15 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Particles.h"
+#include "ui/game/TimerNames.h"
 #include "ui/water/SurfaceWave.h"
 #include "ui/water/WaterLine.h"
 
 namespace vialmix {
 namespace {
+
+constexpr TimerName kBurstCall{"burst"};
+constexpr TimerName kGzActCall{"GzAct"};
 
 constexpr Vec2 bottleTransform_up{0, 56};
 constexpr float udTime = 0.1f;
@@ -112,7 +116,7 @@ void Bottle_Water::SetWater() const {
 }
 
 void Bottle_Water::SetAllBallFuc() {
-    invoke("SetBall", kRedrawDelay, [this] {
+    invoke(kSetBallCall, kRedrawDelay, [this] {
         // A pour draws its own bottles, and redraws them when it ends.
         if (canSelect()) {
             SetWater();
@@ -127,12 +131,12 @@ void Bottle_Water::MoveInBallOver() {
     }
     full = true;
     ControlSound::instance->Tip();
-    invoke("GzAct", kGlowDelay, &Bottle_Water::GzAct);
+    invoke(kGzActCall, kGlowDelay, &Bottle_Water::GzAct);
     FullAct();
 }
 
 void Bottle_Water::FullAct() {
-    invoke("burst", kBurstDelay, [this] {
+    invoke(kBurstCall, kBurstDelay, [this] {
         fullAct_new->play();
         ControlSound::instance->PlaySoundLmFull();
     });
@@ -153,7 +157,7 @@ void Bottle_Water::MoveOutBall() {
 }
 
 void Bottle_Water::HideFullAct() {
-    cancelInvoke("burst");
+    cancelInvoke(kBurstCall);
     fullAct_new->clear();
 }
 

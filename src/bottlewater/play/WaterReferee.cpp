@@ -10,6 +10,7 @@
 #include "core/services/analytics/FlurryEvents.h"
 #include "core/state/GameState.h"
 #include "platform/Preferences.h"
+#include "ui/game/TimerNames.h"
 #include "ui/game/WinHandOver.h"
 #include "ui/views/GameDiedCtr.h"
 #include "ui/views/GameSenceViewCtr.h"
@@ -61,7 +62,7 @@ void WaterReferee::Win() {
         plainStore().setInt(kLevelPlayingKey, WaterLevel::number());
     }
     game_.hud.mask->setActive(true);
-    invoke("InvokeWin", winViewDelay(), &WaterReferee::InvokeWin);
+    invoke(kInvokeWinCall, winViewDelay(), &WaterReferee::InvokeWin);
     FlurryEvents::instance->LevelPassEvent(false);
 }
 

@@ -26,6 +26,11 @@ namespace vialmix {
 
 namespace {
 
+constexpr TimerName kDjsCall{"Djs"};
+constexpr TimerName kInvokeBeginCall{"InvokeBegin"};
+constexpr TimerName kLoseCall{"Lose"};
+constexpr TimerName kWinCall{"Win"};
+
 constexpr int kFreeAvatars = 5;
 /// The pipe game plans the race when the versus view ends, the ball game as it begins.
 constexpr float kPipePlanningDelay = 6;
@@ -84,7 +89,7 @@ void BattleCtr::LoadData(bool isRestart) {
     times.clear();
     readSolution();
     if (Game::currentIs(GameKind::Pipes)) {
-        invoke("Djs", kPipePlanningDelay, &BattleCtr::Djs);
+        invoke(kDjsCall, kPipePlanningDelay, &BattleCtr::Djs);
     } else {
         Djs();
     }
@@ -108,7 +113,7 @@ void BattleCtr::Djs() {
     }
     time = 0;
     BattleViewCtr::instance->readyToast->setActive(true);
-    invoke("InvokeBegin", kToastTime, &BattleCtr::InvokeBegin);
+    invoke(kInvokeBeginCall, kToastTime, &BattleCtr::InvokeBegin);
 }
 
 void BattleCtr::InvokeBegin() {
@@ -182,11 +187,11 @@ void BattleCtr::finish(Stage result) {
     if (result == Stage::Won) {
         views.winToast->setActive(true);
         ControlSound::instance->soundBattleWin->Play();
-        invoke("Win", kToastTime, &BattleCtr::Win);
+        invoke(kWinCall, kToastTime, &BattleCtr::Win);
     } else {
         views.loseToast->setActive(true);
         ControlSound::instance->soundBattleLose->Play();
-        invoke("Lose", kToastTime, &BattleCtr::Lose);
+        invoke(kLoseCall, kToastTime, &BattleCtr::Lose);
     }
 }
 

@@ -17,6 +17,8 @@ namespace vialmix {
 
 namespace {
 
+constexpr TimerName kSetPlayerNameFirstCall{"SetPlayerName_First"};
+
 constexpr int kFirstLevelWithBattles = 21;
 constexpr const char* kFirstNameKey = "SetPlayerName_First";
 constexpr float kFirstNameDelay = 5;
@@ -34,7 +36,7 @@ bool isWinningMoveUnderWay() {
 
 void BattleViewCtr::onEnable() {
     instance = this;
-    invoke("SetPlayerName_First", kFirstNameDelay, &BattleViewCtr::SetPlayerName_First);
+    invoke(kSetPlayerNameFirstCall, kFirstNameDelay, &BattleViewCtr::SetPlayerName_First);
 }
 
 void BattleViewCtr::OpenPkView() {

@@ -26,7 +26,7 @@ void Guide_1Ctr::Btn() {
     if (!isGuide4 && isPastLastStep()) {
         node().setActive(false);
     } else {
-        invoke("func", delay, &Guide_1Ctr::func);
+        invoke(kFuncCall, delay, &Guide_1Ctr::func);
     }
 }
 

@@ -23,8 +23,10 @@ public:
     void startOver();
 
 private:
+    static constexpr TimerName kFuncCall{"func"};
+
     void onEnable() override { startOver(); }
-    void onDisable() override { cancelInvoke("func"); }
+    void onDisable() override { cancelInvoke(kFuncCall); }
     bool isPastLastStep() const { return num >= static_cast<int>(steps.size()); }
 };
 

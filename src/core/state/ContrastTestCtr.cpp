@@ -12,6 +12,8 @@ namespace vialmix {
 
 namespace {
 
+constexpr TimerName kInvokeSkinCall{"InvokeSkin"};
+
 using SkinRoll = ContrastTestType_skinRoll;
 
 constexpr float kSkinDelay = 0.2f;
@@ -74,7 +76,7 @@ void ContrastTestCtr::onStart() {
     _contrastTestType_bg = ContrastTestType_Bg::none;
     _contrastTestType_wh2 = ContrastTestType_Wh2::none;
     _contrastTestType_v33 = static_cast<ContrastTestType_v33>(settings().integer("water_group"));
-    invoke("InvokeSkin", kSkinDelay, &ContrastTestCtr::InvokeSkin);
+    invoke(kInvokeSkinCall, kSkinDelay, &ContrastTestCtr::InvokeSkin);
 }
 
 void ContrastTestCtr::InvokeSkin() {

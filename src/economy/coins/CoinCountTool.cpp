@@ -8,7 +8,7 @@ namespace vialmix {
 
 namespace {
 
-constexpr const char* kCountRoutine = "count";
+constexpr TimerName kCountRoutine{"count"};
 /// As long as the first coin of a shower takes to arrive.
 constexpr float kCountUpDelay = 0.9f;
 constexpr int kCountDownSteps = 20;

@@ -9,7 +9,7 @@ namespace vialmix {
 
 namespace {
 
-constexpr const char* kHideCall = "Hide";
+constexpr TimerName kHideCall{"Hide"};
 constexpr float kCoinInterval = 0.05f;
 constexpr float kRestAfterLanding = 0.02f;
 

@@ -15,7 +15,7 @@ constexpr float kScatter = 300;
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseTime = 0.1f;
 constexpr int kPulses = 5;
-constexpr const char* kHideWalletCall = "HideWallet";
+constexpr TimerName kHideWalletCall{"HideWallet"};
 /// Long enough to read the total after the last coin has landed.
 constexpr float kWalletTime = 2.5f;
 

@@ -12,12 +12,15 @@
 #include "engine/widgets/WidgetTweens.h"
 #include "platform/Random.h"
 #include "ui/game/Game.h"
+#include "ui/game/TimerNames.h"
 #include "ui/views/AllViewTool.h"
 #include "ui/views/GameSenceViewCtr.h"
 
 namespace vialmix {
 
 namespace {
+
+constexpr TimerName kInvokeShowBtnCall{"InvokeShowBtn"};
 
 constexpr int kPlainMultiplier = 10;
 constexpr float kNextButtonDelay = 1.5f;
@@ -42,7 +45,7 @@ void WinViewCtr::onEnable() {
     claims->setInteractable(true).setAlpha(1);
     showNextCelebration();
     nextBtn->setActive(false);
-    invoke("InvokeShowBtn", kNextButtonDelay, &WinViewCtr::InvokeShowBtn);
+    invoke(kInvokeShowBtnCall, kNextButtonDelay, &WinViewCtr::InvokeShowBtn);
     *isBonusLv = false;
     setActiveIfPresent(coinbg, false);
     drawCoins();
@@ -92,7 +95,7 @@ void WinViewCtr::listenForAd() {
 void WinViewCtr::Add20Coin() {
     if (!isGetCoin) {
         pay(*isBonusLv ? *bonus : coinCount);
-        invoke("InvokePlay", kCloseDelay, &WinViewCtr::InvokePlay);
+        invoke(kInvokePlayCall, kCloseDelay, &WinViewCtr::InvokePlay);
     }
 }
 

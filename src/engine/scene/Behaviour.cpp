@@ -33,20 +33,20 @@ void Behaviour::catchUp() {
 }
 
 RoutineHandle Behaviour::startRoutine(Routine routine) {
-    return startRoutine({}, std::move(routine));
+    return startRoutine(TimerName(""), std::move(routine));
 }
 
-RoutineHandle Behaviour::startRoutine(std::string name, Routine routine) {
+RoutineHandle Behaviour::startRoutine(TimerName name, Routine routine) {
     if (!node_->shown()) {
         logWarning("A routine cannot start on the hidden node " + node_->name());
         return {};
     }
     hadRoutines_ = true;
-    return engine().scheduler().start(objectId(), std::move(name), std::move(routine));
+    return engine().scheduler().start(objectId(), std::string(name.text()), std::move(routine));
 }
 
-void Behaviour::stopRoutine(std::string_view name) {
-    engine().scheduler().stop(objectId(), name);
+void Behaviour::stopRoutine(TimerName name) {
+    engine().scheduler().stop(objectId(), name.text());
 }
 
 void Behaviour::stopRoutine(const RoutineHandle& routine) {
@@ -61,24 +61,24 @@ void Behaviour::stopAllRoutines() {
     }
 }
 
-bool Behaviour::hasRoutine(std::string_view name) const {
-    return engine().scheduler().isRunning(objectId(), name);
+bool Behaviour::hasRoutine(TimerName name) const {
+    return engine().scheduler().isRunning(objectId(), name.text());
 }
 
-void Behaviour::schedule(std::string name, float delay, Callback<> call) {
-    engine().scheduler().schedule(std::move(name), delay, std::move(call));
+void Behaviour::schedule(TimerName name, float delay, Callback<> call) {
+    engine().scheduler().schedule(std::string(name.text()), delay, std::move(call));
 }
 
-void Behaviour::cancelInvoke(std::string_view name) {
-    engine().scheduler().cancel(objectId(), name);
+void Behaviour::cancelInvoke(TimerName name) {
+    engine().scheduler().cancel(objectId(), name.text());
 }
 
 void Behaviour::cancelAllInvokes() {
     engine().scheduler().cancel(objectId(), std::nullopt);
 }
 
-bool Behaviour::isInvoking(std::string_view name) const {
-    return engine().scheduler().isScheduled(objectId(), name);
+bool Behaviour::isInvoking(TimerName name) const {
+    return engine().scheduler().isScheduled(objectId(), name.text());
 }
 
 void Behaviour::requestLayout() {

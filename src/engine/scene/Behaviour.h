@@ -6,6 +6,7 @@
 #include "engine/scene/Callback.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/TimerName.h"
 
 namespace vialmix {
 
@@ -26,25 +27,25 @@ public:
     /// Runs `routine` up to its first wait. Routines stop when the node is hidden, and do not start
     /// on a hidden node. Several may share a name.
     RoutineHandle startRoutine(Routine routine);
-    RoutineHandle startRoutine(std::string name, Routine routine);
-    void stopRoutine(std::string_view name);
+    RoutineHandle startRoutine(TimerName name, Routine routine);
+    void stopRoutine(TimerName name);
     void stopRoutine(const RoutineHandle& routine);
     void stopAllRoutines();
-    bool hasRoutine(std::string_view name) const;
+    bool hasRoutine(TimerName name) const;
 
     /// Calls a lambda or a member function after `delay` seconds of game time, even if the node is
     /// hidden by then.
     template <class Action>
-    void invoke(std::string name, float delay, Action action) {
-        schedule(std::move(name), delay, Callback<>(this, std::move(action)));
+    void invoke(TimerName name, float delay, Action action) {
+        schedule(name, delay, Callback<>(this, std::move(action)));
     }
     template <class Self>
-    void invoke(std::string name, float delay, void (Self::*method)()) {
-        schedule(std::move(name), delay, Callback<>(static_cast<Self*>(this), method));
+    void invoke(TimerName name, float delay, void (Self::*method)()) {
+        schedule(name, delay, Callback<>(static_cast<Self*>(this), method));
     }
-    void cancelInvoke(std::string_view name);
+    void cancelInvoke(TimerName name);
     void cancelAllInvokes();
-    bool isInvoking(std::string_view name) const;
+    bool isInvoking(TimerName name) const;
 
 protected:
     /// Once, when the node is first shown.
@@ -75,7 +76,7 @@ private:
     /// off the update list, so those that do not override it cost nothing.
     virtual void onUpdate(float dt);
 
-    void schedule(std::string name, float delay, Callback<> call);
+    void schedule(TimerName name, float delay, Callback<> call);
     /// Delivers the wake, enable or disable step that the state of the node calls for.
     void catchUp();
 

@@ -12,7 +12,8 @@ FrameAnimator& FrameAnimator::define(std::string name, Clip clip) {
 
 void FrameAnimator::play(const std::string& name) {
     stop();
-    startRoutine(name, run(name, clips_.at(name)));
+    // The routine takes the name of the clip, which `clips_.at` has found defined.
+    startRoutine(TimerName(name), run(name, clips_.at(name)));
 }
 
 Routine FrameAnimator::run(std::string name, Clip clip) {

@@ -26,7 +26,7 @@ public:
     /// From its first picture, in place of what was playing. Throws for a name never defined.
     void play(const std::string& name);
     void stop() { stopAllRoutines(); }
-    bool isPlaying(std::string_view name) const { return hasRoutine(name); }
+    bool isPlaying(std::string_view name) const { return hasRoutine(TimerName(name)); }
 
 private:
     Routine run(std::string name, Clip clip);

@@ -14,7 +14,7 @@ namespace vialmix {
 
 namespace {
 
-constexpr const char* kRoutine = "particles";
+constexpr TimerName kRoutine{"particles"};
 
 struct DecorationChance : Random {
     DecorationChance() : Random(1) {}

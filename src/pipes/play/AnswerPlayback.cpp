@@ -24,7 +24,7 @@ constexpr float kPauseBeforeLift = 0.4f;
 constexpr float kPauseBeforePour = 0.2f;
 constexpr float kHandBackDelay = 1.2f;
 constexpr float kDailyReturnTime = 0.3f;
-constexpr const char* kHandBackCall = "InvokePassTip";
+constexpr TimerName kHandBackCall{"InvokePassTip"};
 
 const ReplayBar& controls() {
     return GameUIForm::instance->playbackBar;

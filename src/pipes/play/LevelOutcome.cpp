@@ -21,6 +21,7 @@
 #include "ui/game/GameEvents.h"
 #include "ui/game/LevelPrompts.h"
 #include "ui/game/Milestones.h"
+#include "ui/game/TimerNames.h"
 #include "ui/game/WinHandOver.h"
 #include "ui/views/AllViewTool.h"
 #include "ui/views/GameSenceViewCtr.h"
@@ -32,7 +33,7 @@ constexpr float kWinViewDelay = 1;
 constexpr float kWinViewDelayAfterSkip = 0.05f;
 constexpr float kSkipDelay = 0.1f;
 constexpr float kFirstTimeViewDelay = 2;
-constexpr const char* kFirstTimeViewCall = "CheckSomething";
+constexpr TimerName kFirstTimeViewCall{"CheckSomething"};
 constexpr const char* kWheelShownKey = "first_open_spin";
 constexpr int kReviewInterval = 50;
 
@@ -81,7 +82,8 @@ void LevelOutcome::winNormalLevel(bool adPass) {
     cancelInvoke(kFirstTimeViewCall);
     mask->setActive(true);
     isAdPass = adPass;
-    invoke("InvokeWin", adPass ? kWinViewDelayAfterSkip : kWinViewDelay, &LevelOutcome::InvokeWin);
+    invoke(kInvokeWinCall, adPass ? kWinViewDelayAfterSkip : kWinViewDelay,
+           &LevelOutcome::InvokeWin);
 }
 
 void LevelOutcome::winDailyChallenge() {
@@ -115,13 +117,13 @@ void LevelOutcome::skip() {
         offer->get<AllViewTool>()->CloseBtn();
     }
     mask->setActive(true);
-    invoke("InvokePass", kSkipDelay, &LevelOutcome::finishSkip);
+    invoke(kInvokePassCall, kSkipDelay, &LevelOutcome::finishSkip);
 }
 
 void LevelOutcome::finishSkip() {
     // A pour may have won the level meanwhile.
     if (game_.AlreadyWon) {
-        mask->setActive(isInvoking("InvokeWin"));
+        mask->setActive(isInvoking(kInvokeWinCall));
         return;
     }
     mask->setActive(false);

@@ -9,10 +9,11 @@ namespace vialmix {
 class Test : public Behaviour {
 private:
     static constexpr float kDelay = 3;
+    static constexpr TimerName kFucCall{"fuc"};
 
     void onStart() override {
         logError("Start");
-        invoke("fuc", kDelay, &Test::fuc);
+        invoke(kFucCall, kDelay, &Test::fuc);
     }
 
     void fuc() { logError("fuc"); }

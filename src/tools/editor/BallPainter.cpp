@@ -13,7 +13,7 @@
 namespace vialmix {
 namespace {
 
-constexpr const char* kReopen = "InvokeOpenSetBallView";
+constexpr TimerName kReopen{"InvokeOpenSetBallView"};
 /// Long enough for a blink, which shows that the picker now serves another place.
 constexpr float kReopenDelay = 0.05f;
 constexpr int kPlacesInSwap = 2;

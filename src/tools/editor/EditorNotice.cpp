@@ -10,6 +10,8 @@
 namespace vialmix {
 namespace {
 
+constexpr TimerName kHideCall{"Hide"};
+
 constexpr Slot kPlace{{0, -410}, {1000, 190}, Anchor::Top};
 constexpr float kSecondsShown = 4;
 
@@ -27,7 +29,7 @@ void EditorNotice::show(const std::string& message) {
     text_->setText(message);
     node().setActive(true);
     cancelAllInvokes();
-    invoke("Hide", kSecondsShown, [this] { node().setActive(false); });
+    invoke(kHideCall, kSecondsShown, [this] { node().setActive(false); });
 }
 
 std::optional<int> EditorNotice::numberIn(const InputField& input, std::string_view what, int least,

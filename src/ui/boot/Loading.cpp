@@ -21,6 +21,8 @@ namespace vialmix {
 
 namespace {
 
+constexpr TimerName kLoadCall{"Load"};
+
 constexpr float kBarTime = 1.5f;
 constexpr float kLoadDelay = 1.3f;
 constexpr float kSpinnerDegreesPerSecond = -1500;
@@ -58,7 +60,7 @@ void Loading::onStart() {
     text->setActive(true);
     fillTo(slider, 1, kBarTime).ease(Ease::Linear);
     moveLocalTo(move, moveEnd->localPosition(), kBarTime).ease(Ease::Linear);
-    invoke("Load", kLoadDelay, &Loading::Load);
+    invoke(kLoadCall, kLoadDelay, &Loading::Load);
 
     recordFirstVersion();
     (startsInWaterScene() ? logo_ls : logo_water)->setActive(true);

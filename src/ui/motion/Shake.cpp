@@ -3,10 +3,15 @@
 #include "platform/Random.h"
 
 namespace vialmix {
+namespace {
+
+constexpr TimerName kJitterRoutine{"jitter"};
+
+} // namespace
 
 void Shake::ShakeAct() {
-    if (!hasRoutine("jitter")) {
-        startRoutine("jitter", jitter());
+    if (!hasRoutine(kJitterRoutine)) {
+        startRoutine(kJitterRoutine, jitter());
     }
 }
 

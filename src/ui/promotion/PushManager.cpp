@@ -15,6 +15,8 @@
 namespace vialmix {
 namespace {
 
+constexpr TimerName kPushCall{"Push"};
+
 /// 1 where either length is unset.
 float ratio(float wanted, float designed) {
     return wanted > 0 && designed > 0 ? wanted / designed : 1;
@@ -86,7 +88,7 @@ void PushManager::OnSceneChanged() {
     showedDic.clear();
     FindCanvas();
     if (ShowMode == vialmix::ShowMode::Auto) {
-        invoke("Push", Delay, [this] { Push(); });
+        invoke(kPushCall, Delay, [this] { Push(); });
     }
 }
 

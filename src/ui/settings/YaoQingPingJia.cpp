@@ -12,7 +12,7 @@ namespace vialmix {
 
 namespace {
 
-constexpr const char* kShakeRoutine = "action";
+constexpr TimerName kShakeRoutine{"action"};
 
 struct ShakeStep {
     float x;

@@ -16,6 +16,9 @@
 namespace vialmix {
 namespace {
 
+constexpr TimerName kBeginCall{"Begin"};
+constexpr TimerName kMoveNextCall{"MoveNext"};
+
 constexpr float kStartDelay = 0.3f;
 constexpr float kStepDelay = 0.1f;
 constexpr float kStepDelayAfterTap = 5;
@@ -41,7 +44,7 @@ void GuideManager::onWake() {
 }
 
 void GuideManager::onStart() {
-    invoke("Begin", kStartDelay, &GuideManager::Begin);
+    invoke(kBeginCall, kStartDelay, &GuideManager::Begin);
 }
 
 void GuideManager::refuseToStart(const char* reason) {
@@ -80,7 +83,7 @@ void GuideManager::MoveNext() {
 }
 
 void GuideManager::InvokeMoveNext() {
-    invoke("MoveNext", kStepDelay, &GuideManager::MoveNext);
+    invoke(kMoveNextCall, kStepDelay, &GuideManager::MoveNext);
 }
 
 void GuideManager::Guide(const Canvas& canvas, Node* target, GuideType guideType, float scal,
@@ -122,7 +125,7 @@ BaseGuide* GuideManager::currentShape(const char* complaint) const {
 
 void GuideManager::OnPointerClick(Vec2 tap) {
     if (m_targetRect && m_targetRect->containsWorldPoint(tap)) {
-        invoke("MoveNext", kStepDelayAfterTap, &GuideManager::MoveNext);
+        invoke(kMoveNextCall, kStepDelayAfterTap, &GuideManager::MoveNext);
     }
 }
 

@@ -6,17 +6,19 @@ namespace vialmix {
 
 namespace {
 
+constexpr TimerName kInvokeFuncCall{"InvokeFunc"};
+
 /// Just after the pop-in has ended.
 constexpr float kIconDelay = 0.36f;
 
 } // namespace
 
 void UnlockWaterViewCtr::onEnable() {
-    invoke("InvokeFunc", kIconDelay, &UnlockWaterViewCtr::InvokeFunc);
+    invoke(kInvokeFuncCall, kIconDelay, &UnlockWaterViewCtr::InvokeFunc);
 }
 
 void UnlockWaterViewCtr::onDisable() {
-    cancelInvoke("InvokeFunc");
+    cancelInvoke(kInvokeFuncCall);
     WaterBtnCtr::instance->Fly();
 }
 

@@ -7,6 +7,7 @@
 #include "core/state/GameState.h"
 #include "core/state/GameWhData.h"
 #include "ui/game/Game.h"
+#include "ui/game/TimerNames.h"
 #include "ui/switching/LoadNewSceneActTool.h"
 #include "ui/views/AllViewTool.h"
 #include "ui/views/LockFlagAct.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kWinsPerMeter = 3;
 constexpr float kWinViewLinger = 3;
-constexpr const char* kBallSkinRoutine = "CallBallSkinAct_IE";
+constexpr TimerName kBallSkinRoutine{"CallBallSkinAct_IE"};
 constexpr float kBallSkinPause = 3;
 constexpr int kBallSkinTurns = 9999;
 /// Only the first ball skin has frames for the idle act.
@@ -156,7 +157,7 @@ bool GameSenceViewCtr::isWinViewOpen() const {
 
 void GameSenceViewCtr::AdToGetCoin() {
     multiplierAdPaid.emit();
-    invoke("InvokePlay", kWinViewLinger, &GameSenceViewCtr::InvokePlay);
+    invoke(kInvokePlayCall, kWinViewLinger, &GameSenceViewCtr::InvokePlay);
 }
 
 void GameSenceViewCtr::InvokePlay() {

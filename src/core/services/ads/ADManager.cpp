@@ -17,7 +17,7 @@ namespace {
 constexpr int kUndosPerAd = 5;
 /// Seconds for which a reward may still follow the dismissal of its ad.
 constexpr float kDismissalDelay = 0.3f;
-constexpr const char* kDismissalCall = "InvokeADCloseFunc";
+constexpr TimerName kDismissalCall{"InvokeADCloseFunc"};
 
 struct RewardNames {
     const char* type;
