@@ -2,6 +2,8 @@
 
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/WidgetTweens.h"
+#include "ui/forms/UIManager.h"
+#include "ui/theme/Theme.h"
 
 namespace vialmix {
 
@@ -18,6 +20,11 @@ void PopMsgHandler::onWake() {
 }
 
 void PopMsgHandler::ShowMsgText(const std::string& text, const std::string& picture) {
+    // Over the play screen the message lies on the strip, clear of the board; over another form,
+    // in the middle, clear of its title and tabs.
+    const Handle<UIForm>& form = UIManager::Instance()->CurrentUIForm;
+    const bool overPlay = !form || form->id == UIFormEnum::GameUIForm;
+    theme::place(*Msg.root, overPlay ? hud::kFlag : Slot{{0, 0}, hud::kFlag.size});
     Msg.say(text, picture);
     sq.kill();
     sq = sequence().then(fadeTo(cg, 1, kFadeTime)).wait(kHoldTime).then(fadeTo(cg, 0, kFadeTime));

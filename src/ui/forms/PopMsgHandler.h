@@ -10,8 +10,8 @@ namespace vialmix {
 
 class CanvasGroup;
 
-/// A short message that fades in and out over the forms, on the strip under the play screen's
-/// feature row.
+/// A short message that fades in and out over the forms: over the play screen on the strip under
+/// its feature row, over another form in the middle.
 class PopMsgHandler : public Behaviour {
 public:
     theme::Flag Msg;
