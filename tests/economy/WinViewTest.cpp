@@ -8,8 +8,11 @@
 #include "economy/win/MeterZone.h"
 #include "economy/win/WinViewCtr.h"
 #include "economy/win/WinViewTipCtr.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "support/Player.h"
+#include "ui/views/AllViewTool.h"
 #include "ui/views/GameSenceViewCtr.h"
 
 namespace vialmix {
@@ -66,6 +69,24 @@ TEST_P(WinViewInScene, ThePlainClaimPaysOnceAndStartsTheNextLevel) {
     player.relaunch();
     player.boot();
     EXPECT_EQ(coins(), paid);
+}
+
+TEST_P(WinViewInScene, TheNextLevelShowsOnlyOnceTheCardHasLeft) {
+    const AllViewTool& view = *win(player).node().get<AllViewTool>();
+    player.tapWhenReady("nextBtn");
+    player.wait(0.3);
+    EXPECT_EQ(player.board().level, 2);
+    EXPECT_EQ(view.bg->alpha(), 1) << "the new level is built beneath the card";
+
+    int framesWithBoth = 0;
+    while (GameSenceViewCtr::instance->isWinViewOpen()) {
+        const auto* card = view.openActTran->get<CanvasGroup>();
+        if (view.bg->alpha() < 1 && (!card || card->alpha() > 0)) {
+            ++framesWithBoth;
+        }
+        player.wait(1.0 / 60);
+    }
+    EXPECT_EQ(framesWithBoth, 0) << "the card shrank over the new level";
 }
 
 TEST_P(WinViewInScene, TheAdPaysTenfoldAndEndsThePlainClaim) {

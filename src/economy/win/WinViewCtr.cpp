@@ -126,7 +126,9 @@ void WinViewCtr::pay(int coins) {
     claims->setInteractable(false).setAlpha(kClaimedAlpha);
     UnpaidWinCoins::forget();
     GameState::coin.ChangeValue(coins);
+    // The next level is built at once, but shows only once this view has left.
     Game::current()->startLevel();
+    node().get<AllViewTool>()->hideWhatLiesBeneath();
 
     showNumber(cointxt, "+", coins);
     setActiveIfPresent(coinbg, true);

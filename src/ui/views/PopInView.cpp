@@ -10,7 +10,8 @@ namespace vialmix {
 namespace {
 
 constexpr float kBackdropAlpha = 0.6f;
-constexpr float kFadeTime = 0.2f;
+/// Nothing beneath shows through.
+constexpr float kHidingAlpha = 1;
 constexpr float kCloseTime = 0.2f;
 
 } // namespace
@@ -29,10 +30,16 @@ void PopInView::onDisable() {
     if (auto* group = node().get<CanvasGroup>()) {
         group->setAlpha(1).setInteractable(true);
     }
+    if (fadesAway) {
+        panelGroup().setAlpha(1);
+    }
 }
 
 void PopInView::OpenAct() {
     stopAnimation();
+    if (fadesAway) {
+        panelGroup().setAlpha(1);
+    }
     setClosing(false);
     fadeBackdrop(0, kBackdropAlpha);
     scaling_ = popIn(*openActTran).unscaled(pausesGame());
@@ -52,7 +59,15 @@ void PopInView::CloseAct() {
     }
     stopAnimation();
     setClosing(true);
-    fadeBackdrop(kBackdropAlpha, 0);
+    if (fadesAway) {
+        // The panel leaves first, and only then what lies beneath shows.
+        const float half = kCloseTime / 2;
+        panelFading_ =
+            fadeTo(&panelGroup().setAlpha(1), 0, half).ease(Ease::Linear).unscaled(pausesGame());
+        fadeBackdrop(bg ? bg->alpha() : 0, 0, half, half);
+    } else {
+        fadeBackdrop(bg ? bg->alpha() : 0, 0);
+    }
     scaling_ = scaleTo(openActTran->setScale(1), 0.0f, kCloseTime)
                    .ease(Ease::Linear)
                    .unscaled(pausesGame())
@@ -60,6 +75,13 @@ void PopInView::CloseAct() {
                        node().setActive(false);
                        openActTran->setScale(1);
                    });
+}
+
+void PopInView::hideWhatLiesBeneath() {
+    if (bg && !closing_) {
+        fading_.kill();
+        fading_ = fadeTo(bg, kHidingAlpha, kFadeTime).ease(Ease::Linear).unscaled(pausesGame());
+    }
 }
 
 void PopInView::setClosing(bool closing) {
@@ -86,6 +108,11 @@ CanvasGroup& PopInView::group() {
     return group ? *group : node().attach<CanvasGroup>();
 }
 
+CanvasGroup& PopInView::panelGroup() {
+    auto* group = openActTran->get<CanvasGroup>();
+    return group ? *group : openActTran->attach<CanvasGroup>();
+}
+
 void PopInView::updateInteractable() {
     group().setInteractable(!closing_ && !covered_);
 }
@@ -93,12 +120,13 @@ void PopInView::updateInteractable() {
 void PopInView::stopAnimation() {
     scaling_.kill();
     fading_.kill();
+    panelFading_.kill();
 }
 
-void PopInView::fadeBackdrop(float from, float to) {
+void PopInView::fadeBackdrop(float from, float to, float seconds, float delay) {
     if (bg) {
         bg->setColor(kBlack.withAlpha(from));
-        fading_ = fadeTo(bg, to, kFadeTime).ease(Ease::Linear).unscaled(pausesGame());
+        fading_ = fadeTo(bg, to, seconds).delay(delay).ease(Ease::Linear).unscaled(pausesGame());
     }
 }
 
