@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "pipes/PipePlayer.h"
 #include "pipes/forms/EndScreenUIForm.h"
@@ -69,6 +70,7 @@ TEST(EndScreen, AFullGiftThatIsPassedOverIsLostAndTheNextStepIsAFifth) {
 
     showEndScreen(player);
     EXPECT_EQ(record().GiftPercent, 0);
+    EXPECT_EQ(endScreen().Progress->scale().x, 0) << "the bar leaves as the full gift opens";
     EXPECT_FALSE(player.canTap("Case_1_Next"));
     const UserData before = record();
     player.tap("Case_2_Collect");
@@ -79,6 +81,7 @@ TEST(EndScreen, AFullGiftThatIsPassedOverIsLostAndTheNextStepIsAFifth) {
 
     showEndScreen(player);
     EXPECT_TRUE(player.hasText("20%"));
+    EXPECT_FLOAT_EQ(endScreen().ProgressFill->fillAmount(), 0.2f);
 }
 
 TEST(EndScreen, EachGiftPaysExactlyThePrizeThatItShows) {

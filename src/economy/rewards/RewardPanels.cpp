@@ -13,7 +13,7 @@ namespace vialmix {
 namespace {
 
 constexpr int kPipesInPrize = 2;
-constexpr Vec2 kCardSize{460, 700};
+constexpr Vec2 kCardSize{420, 600};
 
 Phrase times(int count) {
     return plainText("x" + std::to_string(count));
@@ -26,7 +26,8 @@ RewardPanels::Card RewardPanels::Card::build(Node& node) {
     theme::picture(plate, "ui/glow", {{0, 60}, Vec2(kCardSize.x)}, palette::kPurple);
     theme::plate(plate, "ui/frame", {{0, 8}, kCardSize - Vec2(40, 56)}, palette::kGold);
     Image& picture = theme::box(node, "Picture", {{0, 56}}).attach<Image>();
-    Text& caption = theme::lightLabel(node, {}, {{0, -244}, {370, 110}}, theme::kTitleFont);
+    const float captionY = 106 - kCardSize.y / 2;
+    Text& caption = theme::lightLabel(node, {}, {{0, captionY}, {370, 110}}, theme::kTitleFont);
     return {&node.attach<CanvasGroup>(), &picture, &caption.setColor(palette::kGold)};
 }
 

@@ -6,6 +6,7 @@
 #include "economy/coins/FormWallet.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "platform/Random.h"
 #include "ui/forms/FireworkHandler.h"
@@ -37,6 +38,8 @@ void VictoryForm::OnAnimationIn() {
     CoinsText->setText("0");
     Percentage->setText({});
     Percentage->node().setScale(1);
+    Progress->setScale(0);
+    ProgressFill->setFillAmount(0);
     Coins->setScale(0);
     CoinBar->setScale(0);
 
@@ -60,7 +63,8 @@ Sequence VictoryForm::payWinCoins(Vec2 burstFrom) {
                     .insert(kCoinsTime, HandleCoins())
                     .insert(kCoinsTime, popIn(*CoinBar))
                     .callAt(kBurstTime, this, burst)
-                    .insert(kWalletTime, CoinChange(coinsToAdd));
+                    .insert(kWalletTime, CoinChange(coinsToAdd))
+                    .insert(kProgressTime, popIn(*Progress));
     return timeline_;
 }
 
@@ -82,6 +86,11 @@ Tween VictoryForm::countPercentage() {
 
 void VictoryForm::showPercentage(float share) {
     Percentage->setText(std::to_string(static_cast<int>(share * 100)) + "%");
+    ProgressFill->setFillAmount(share);
+}
+
+Tween VictoryForm::hideProgress(float duration) {
+    return scaleTo(Progress, 0, duration).ease(Ease::InBack);
 }
 
 Tween VictoryForm::popIn(Node& part, float duration) {

@@ -5,12 +5,17 @@
 
 namespace vialmix {
 
-/// What the end screens share: fireworks over a dimmed board, a turning halo, and the coins of the
-/// win, which go to the forms' wallet.
+class Image;
+
+/// What the end screens share: fireworks over a dimmed board, the card, ribbon and light of the win
+/// view, a turning halo, the coins of the win, which go to the forms' wallet, and a bar that shows
+/// the progress towards the prize.
 class VictoryForm : public DOTweenUIForm {
 public:
     /// The middle of the halo, where the coins, the progress and the prize take turns.
-    static constexpr Vec2 kStageCentre{0, 110};
+    static constexpr Vec2 kStageCentre{0, 80};
+    /// Where the main button lies, near the foot of the card.
+    static constexpr Vec2 kButtonPlace{0, -390};
 
     Canvas* darkCanvas = nullptr;
     Node* Halo = nullptr;
@@ -21,6 +26,9 @@ public:
     Node* CoinBar = nullptr;
     Node* CoinBar_Coin = nullptr;
     Text* CoinBar_Text = nullptr;
+    /// The bar that holds `Percentage`, and its fill.
+    Node* Progress = nullptr;
+    Image* ProgressFill = nullptr;
     Text* Percentage = nullptr;
 
     /// The progress before and after this win, from 0 to 1.
@@ -48,8 +56,10 @@ protected:
     /// Draws and pays the coins of the win. Returns the timeline that shows this, to which the form
     /// adds its own steps; the burst starts at the world point `burstFrom`.
     Sequence payWinCoins(Vec2 burstFrom);
-    /// Counts `Percentage` from `prevPercent` to `currentPercent`.
+    /// Counts `Percentage` and the bar's fill from `prevPercent` to `currentPercent`.
     Tween countPercentage();
+    /// Shrinks the bar away with the label on it.
+    Tween hideProgress(float duration);
     /// Grows a part to its full size, with an overshoot.
     static Tween popIn(Node& part, float duration = kPopDuration);
 

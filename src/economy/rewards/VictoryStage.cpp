@@ -1,8 +1,6 @@
 #include "economy/coins/FormWallet.h"
 #include "economy/rewards/VictoryForm.h"
 #include "engine/widgets/Canvas.h"
-#include "ui/effects/Curved.h"
-#include "ui/effects/UIColorGradient.h"
 #include "ui/theme/Theme.h"
 
 namespace vialmix {
@@ -10,26 +8,27 @@ namespace vialmix {
 namespace {
 
 constexpr Vec2 kCentre = VictoryForm::kStageCentre;
+/// The card of the win view, tall enough for the prize and the buttons beneath it.
+constexpr Slot kCard{{0, -40}, {880, 1200}};
+constexpr float kCardTop = kCard.position.y + kCard.size.y / 2;
+constexpr Slot kProgress{{0, kCentre.y - 340}, {560, 64}};
 
-void addHeading(Node& parent, const Phrase& heading) {
-    Text& words = theme::lightLabel(parent, heading, {{0, 590}, {940, 170}}, theme::kHugeFont);
-    words.setWrap(false).setOutline(palette::kNight, 8);
-    words.node().attach<Curved>(Curve{{0, 0}, {0.5f, 44}, {1, 0}});
-    words.node().attach<UIColorGradient>(palette::kSunlight, palette::kGold);
-}
+/// The light of the win view: beams behind the card's top, and a glow on the card that turns.
+void addLight(VictoryForm& form, const Phrase& heading) {
+    theme::rays(form.node(), {0, kCardTop + 60}, 1700);
+    Node& card = theme::panel(form.node(), "Card", kCard);
+    theme::ribbon(card, heading);
 
-Node& addHalo(Node& parent) {
-    Node& halo = theme::box(parent, "Halo", {kCentre});
-    theme::picture(halo, "ui/rays", {{0, 0}, Vec2(1040)}, palette::kGold.withAlpha(0.9f));
-    theme::picture(halo, "ui/glow", {{0, 0}, Vec2(760)}, palette::kSunlight.withAlpha(0.45f));
-    return halo;
+    form.Halo = &theme::box(form.node(), "Halo", {kCentre});
+    theme::picture(*form.Halo, "ui/rays", {{0, 0}, Vec2(640)}, palette::kGold.withAlpha(0.8f));
+    theme::picture(*form.Halo, "ui/glow", {{0, 0}, Vec2(560)}, palette::kSunlight);
 }
 
 void addCoinsWon(VictoryForm& form) {
     form.Coins = &theme::box(form.node(), "Coins", {kCentre});
     theme::picture(*form.Coins, "ui/coin_pile", {{0, 50}, {400, 320}});
-    form.CoinsText = &theme::lightLabel(*form.Coins, {}, {{0, -200}, {400, 170}}, 140);
-    form.CoinsText->setOutline(palette::kNight, 8);
+    form.CoinsText = &theme::label(*form.Coins, {}, {{0, -190}, {400, 150}}, 136);
+    form.CoinsText->setWeight(FontWeight::ExtraBold);
 }
 
 void addWallet(VictoryForm& form) {
@@ -39,21 +38,25 @@ void addWallet(VictoryForm& form) {
     form.CoinBar_Text = pill.amount;
 }
 
+void addProgress(VictoryForm& form) {
+    const theme::ProgressBar bar = theme::progressBar(form.node(), "Progress", kProgress);
+    form.Progress = bar.root;
+    form.ProgressFill = bar.fill;
+    form.Percentage = bar.text;
+}
+
 } // namespace
 
 void addVictoryStage(VictoryForm& form, const Phrase& heading) {
     Node& node = form.node();
-    // Darker than behind a dialog, since no panel hides the board.
-    Image& shade = theme::backdrop(node).setAlpha(0.92f);
+    Image& shade = theme::backdrop(node).setAlpha(0.9f);
     form.darkCanvas = &shade.node().attach<Canvas>();
     theme::picture(shade.node(), "ui/glow", {kCentre, Vec2(2400)},
                    palette::kPurple.withAlpha(0.6f));
-    form.Halo = &addHalo(node);
-    addHeading(node, heading);
+    addLight(form, heading);
     addCoinsWon(form);
     addWallet(form);
-    form.Percentage = &theme::lightLabel(node, {}, {kCentre - Vec2(0, 330), {420, 130}}, 96);
-    form.Percentage->setOutline(palette::kNight, 6);
+    addProgress(form);
 }
 
 } // namespace vialmix

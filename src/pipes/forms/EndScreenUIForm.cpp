@@ -103,7 +103,7 @@ void EndScreenUIForm::showFullGift() {
     constexpr float kShrinkDuration = 0.2f;
     GiftCloseCG->setAlpha(0);
     GiftOpen->node().setActive(true);
-    scaleTo(Percentage->node(), 0, kShrinkDuration).ease(Ease::InBack);
+    hideProgress(kShrinkDuration);
 }
 
 Tween EndScreenUIForm::HandleButtonCase() {

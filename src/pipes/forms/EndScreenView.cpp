@@ -13,7 +13,7 @@ namespace vialmix {
 namespace {
 
 constexpr Slot kGift{VictoryForm::kStageCentre, {420, 420}};
-constexpr Slot kButtons{{0, -460}};
+constexpr Slot kButtons{VictoryForm::kButtonPlace};
 constexpr Slot kMainButton{{0, 0}, theme::kWideButton};
 
 void addButtons(EndScreenUIForm& form) {
@@ -27,7 +27,7 @@ void addButtons(EndScreenUIForm& form) {
     form.Case_2_Collect =
         &theme::adButton(full, "Case_2_Collect", viewText("ad_collect"), kMainButton);
     form.Case_2_Next = &theme::linkButton(full, "Case_2_Next", "icons/next", viewText("win_next"),
-                                          {{0, -170}, {500, theme::kMinTapSize}}, palette::kMist);
+                                          {{0, -170}, {500, theme::kMinTapSize}});
 }
 
 UIForm& buildEndScreen(Node& node) {

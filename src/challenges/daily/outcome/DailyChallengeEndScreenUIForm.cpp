@@ -25,6 +25,7 @@ struct Stage {
     int winsBefore;
     int winsWhenFull;
     const char* picture;
+    const char* name;
     DCEndScreenRewardEnum reward;
 
     float shareAt(int wins) const {
@@ -37,12 +38,13 @@ Stage stageOf(int wins) {
     constexpr int kBronze = DCMonthData::kBronzeWins;
     constexpr int kSilver = DCMonthData::kSilverWins;
     if (wins <= kBronze) {
-        return {0, kBronze, S_Bronze, DCEndScreenRewardEnum::AddPipesX2};
+        return {0, kBronze, S_Bronze, "dc_bronze", DCEndScreenRewardEnum::AddPipesX2};
     }
     if (wins <= kSilver) {
-        return {kBronze, kSilver, S_Silver, DCEndScreenRewardEnum::NewSkin};
+        return {kBronze, kSilver, S_Silver, "dc_silver", DCEndScreenRewardEnum::NewSkin};
     }
-    return {kSilver, dailyMonth().TotalDays, S_Golden, DCEndScreenRewardEnum::NewBackground};
+    return {kSilver, dailyMonth().TotalDays, S_Golden, "dc_gold",
+            DCEndScreenRewardEnum::NewBackground};
 }
 
 } // namespace
@@ -75,9 +77,11 @@ void DailyChallengeEndScreenUIForm::Init() {
 }
 
 void DailyChallengeEndScreenUIForm::ChangeTrophy(int wins) {
-    const Sprite picture(stageOf(wins).picture);
+    const Stage stage = stageOf(wins);
+    const Sprite picture(stage.picture);
     Trophy->setSprite(picture);
     emptyTrophy->setSprite(picture);
+    bindText(*TrophyName, formText(stage.name));
 }
 
 Sequence DailyChallengeEndScreenUIForm::HandleTrophyPercentage(int wins) {
@@ -129,9 +133,8 @@ void DailyChallengeEndScreenUIForm::OnRewardShow() {
     constexpr float kSwapDuration = 0.3f;
     constexpr float kTrophyDelay = 0.3f;
     constexpr float kRewardDelay = 0.8f;
-    for (Node* leaving : {&TrophyCg->node(), &Percentage->node()}) {
-        scaleTo(leaving, 0, kSwapDuration).ease(Ease::InBack).delay(kTrophyDelay);
-    }
+    scaleTo(TrophyCg->node(), 0, kSwapDuration).ease(Ease::InBack).delay(kTrophyDelay);
+    hideProgress(kSwapDuration).delay(kTrophyDelay);
     popIn(RewardsCg->node(), kSwapDuration).delay(kRewardDelay);
     popIn(Btn_Collect->node(), kSwapDuration).delay(kRewardDelay);
 }

@@ -30,6 +30,8 @@ public:
     /// Fills from its foot, over its dark twin.
     Image* Trophy = nullptr;
     Image* emptyTrophy = nullptr;
+    /// The name of the trophy that fills.
+    Text* TrophyName = nullptr;
     DCEndScreenRewardEnum reward = DCEndScreenRewardEnum::NoRewards;
 
     void OnNextClick();

@@ -12,9 +12,11 @@ namespace vialmix {
 
 namespace {
 
-constexpr Slot kTrophy{{0, 24}, {480, 528}};
-constexpr Color kEmptyTrophyTint = Color::hex(0x625C9C);
-constexpr Slot kLeaveButton{{0, -460}, theme::kWideButton};
+constexpr Slot kTrophy{{0, 24}, {420, 462}};
+/// What is still to win shows as a faint trophy, which the bright one fills from its foot.
+constexpr Color kEmptyTrophyTint = kWhite.withAlpha(0.3f);
+constexpr Slot kTrophyName{{0, -254}, {700, 60}};
+constexpr Slot kLeaveButton{VictoryForm::kButtonPlace, theme::kWideButton};
 
 // The lose and revive forms share a layout.
 constexpr Vec2 kDialogSize{theme::kDialogWidth, 1090};
@@ -38,6 +40,7 @@ UIForm& buildDailyEndScreen(Node& node) {
     form.TrophyCg = &stand.attach<CanvasGroup>();
     form.emptyTrophy = &theme::picture(stand, S_Bronze, kTrophy, kEmptyTrophyTint);
     form.Trophy = &theme::picture(stand, S_Bronze, kTrophy).setFill(Fill::Vertical);
+    form.TrophyName = &theme::caption(stand, {}, kTrophyName);
     form.RewardsCg = &RewardPanels::add(node, VictoryForm::kStageCentre);
 
     form.Btn_Next = &theme::textButton(node, "Btn_Next", "icons/play", viewText("win_next"),
