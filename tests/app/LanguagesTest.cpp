@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -12,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/TextNeighbours.h"
 #include "support/Player.h"
 #include "ui/forms/UIManager.h"
 #include "ui/views/ScreenDirectory.h"
@@ -152,6 +154,46 @@ TEST(Languages, TheChoiceDrivesTheWholeWaterSceneWhileTheBallSceneFollowsTheDevi
 /// The parameter is the setting that leads to one of the three games.
 class EveryScreen : public testing::TestWithParam<const char*> {};
 
+/// The view or form that shows the node, or else the root.
+const Node* screenOf(const Node& node) {
+    const Node* screen = &node;
+    while (screen->parent() && screen->tag() != kScreenTag) {
+        screen = screen->parent();
+    }
+    return screen;
+}
+
+/// Whether the label shows as soon as its screen does.
+bool showsWithItsScreen(const Node& label) {
+    for (const Node* node = &label; node && node->tag() != kScreenTag; node = node->parent()) {
+        if (!node->active()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The labels of each screen.
+std::map<const Node*, std::vector<const Text*>> byScreen(const std::vector<Text*>& labels) {
+    std::map<const Node*, std::vector<const Text*>> screens;
+    for (const Text* label : labels) {
+        screens[screenOf(label->node())].push_back(label);
+    }
+    return screens;
+}
+
+/// Outside the views, the labels that share a place take turns; inside, those that show later are
+/// only laid out then.
+bool isDwarfedOnItsScreen(const Text& label, const std::vector<const Text*>& screen) {
+    if (screenOf(label.node())->parent() == nullptr || !showsWithItsScreen(label.node())) {
+        return false;
+    }
+    std::vector<const Text*> shown;
+    std::ranges::copy_if(screen, std::back_inserter(shown),
+                         [](const Text* other) { return showsWithItsScreen(other->node()); });
+    return isDwarfedByNeighbour(label, shown);
+}
+
 // A missing text is a fault, which the player reports.
 TEST_P(EveryScreen, FitsInEveryLanguageWithNoMissingTextOrGlyph) {
     Player player({GetParam()});
@@ -160,9 +202,12 @@ TEST_P(EveryScreen, FitsInEveryLanguageWithNoMissingTextOrGlyph) {
     for (const LanguageEnum language : allLanguages()) {
         chooseLanguage(language);
         visitEveryScreen(player);
-        for (const Text* label : refreshedLabels()) {
-            if (!label->fits() || label->hasMissingGlyphs()) {
-                flaws.insert(std::string(languageName(language)) + ": " + label->text());
+        for (const auto& shownTogether : byScreen(refreshedLabels())) {
+            for (const Text* label : shownTogether.second) {
+                if (!label->fits() || label->hasMissingGlyphs() ||
+                    isDwarfedOnItsScreen(*label, shownTogether.second)) {
+                    flaws.insert(std::string(languageName(language)) + ": " + label->text());
+                }
             }
         }
     }

@@ -1,7 +1,12 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/Engine.h"
+#include "engine/text/LoneWords.h"
+#include "engine/widgets/EvenTextSize.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/TextNeighbours.h"
 #include "support/TestPlatform.h"
 
 namespace vialmix {
@@ -54,6 +59,59 @@ TEST_F(TextTest, ShrinksRatherThanLeaveItsBoxAndSaysWhenThatIsUnreadable) {
     text.setShrinkToFit(false);
     EXPECT_EQ(text.shownFontSize(), text.fontSize());
     EXPECT_FALSE(text.fits());
+}
+
+/// Broken just after `head`, the first words of `text`.
+std::shared_ptr<const TextLayout> brokenAfter(const std::string& text, const std::string& head) {
+    return layOutText({.text = text, .wrapWidth = layOutText({.text = head})->size.x + 0.05f});
+}
+
+TEST_F(TextTest, ALineThatStrandsANumberOrAShortWordIsCaught) {
+    EXPECT_TRUE(hasLoneWordLine(*brokenAfter("Opens at level 11", "Opens at level")));
+    EXPECT_TRUE(hasLoneWordLine(*brokenAfter("Nothing left to buy", "Nothing left to")));
+    EXPECT_FALSE(hasLoneWordLine(*brokenAfter("Bahasa Melayu", "Bahasa")));
+    EXPECT_FALSE(hasLoneWordLine(*brokenAfter("Win 15 days in one month", "Win 15 days in")));
+    EXPECT_FALSE(hasLoneWordLine(*layOutText({.text = "Level\n11"}))) << "the text's own break";
+
+    // A label breaks evenly, and would rather shrink onto one line than strand a word.
+    const float width = brokenAfter("Nothing left to buy", "Nothing left to")->size.x;
+    Text& even = addText("Nothing left to buy", {width * 48, 0}).setWrap(true);
+    EXPECT_TRUE(even.fits());
+    EXPECT_EQ(even.shownFontSize(), even.fontSize());
+    Text& pair = addText("Poddaj się", {0.9f * addText("Poddaj się").preferredWidth(), 200});
+    pair.setWrap(true);
+    EXPECT_TRUE(pair.fits());
+    EXPECT_LT(pair.shownBounds().height(), 1.5f * pair.fontSize()) << "one line";
+}
+
+TEST_F(TextTest, ALabelFarSmallerThanItsNeighboursIsCaughtAndAnEvenRowIsNot) {
+    Node& row = engine.scene().add("Row").setSize({900, 100});
+    std::vector<const Text*> labels;
+    for (const auto& [words, x] :
+         {std::pair{"Balls", -300.0f}, {"Tubes", 0.0f}, {"Mėgintuvėliai ir kamuoliukai", 300.0f}}) {
+        Node& cell = row.add(words).setSize({200, 60}).setPosition({x, 0});
+        labels.push_back(&cell.attach<Text>(words));
+    }
+    const Text& longest = *labels.back();
+    EXPECT_LT(longest.shownFontSize(), kLeastShareOfNeighbour * longest.fontSize());
+    EXPECT_TRUE(isDwarfedByNeighbour(longest, labels));
+    EXPECT_FALSE(isDwarfedByNeighbour(*labels.front(), labels));
+
+    Text& far =
+        engine.scene().add("Far").setSize({200, 60}).setPosition({0, 800}).attach<Text>("Far");
+    Text& over =
+        engine.scene().add("Over").setSize({200, 60}).setPosition({300, 0}).attach<Text>("On top");
+    Text& other =
+        engine.scene().add("Other").setSize({200, 60}).setPosition({300, -90}).attach<Text>("X");
+    other.setFontSize(30);
+    for (const Text* alone : {&far, &over, &other}) {
+        EXPECT_FALSE(isDwarfedByNeighbour(longest, std::vector{alone}));
+    }
+
+    row.attach<EvenTextSize>(48.0f);
+    engine.frame(0);
+    EXPECT_EQ(labels.front()->shownFontSize(), longest.shownFontSize());
+    EXPECT_FALSE(isDwarfedByNeighbour(longest, labels));
 }
 
 TEST_F(TextTest, ArabicJoinsItsLettersAndPutsTheNumberOnTheLeft) {

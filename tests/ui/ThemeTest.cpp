@@ -62,6 +62,16 @@ TEST_F(ThemeTest, TheIconStaysBesideTheWordsAndInsideTheButton) {
         EXPECT_TRUE(button.node().containsWorldPoint(icon.min)) << text;
         EXPECT_TRUE(words.fits()) << text;
     }
+
+    // Other words take the room of the icon rather than shrink beside it.
+    Button& other = theme::textButton(screen_, "Feedback", "icons/mail", plainText("Mail"),
+                                      {{0, 300}, theme::kHalfButton});
+    runFrame();
+    EXPECT_TRUE(theme::iconOf(other).node().active());
+    theme::captionOf(other).setText("Atsiliepimas");
+    runFrame();
+    EXPECT_FALSE(theme::iconOf(other).node().active());
+    EXPECT_TRUE(theme::iconOf(button).node().active()) << "an ad button keeps its mark";
 }
 
 TEST_F(ThemeTest, TheBackgroundCoversAnyWindowAndCaptionsFollowIt) {

@@ -2,6 +2,7 @@
 
 #include "challenges/battle/PlayerData_Battle.h"
 #include "core/skins/SkinCtr.h"
+#include "engine/widgets/EvenTextSize.h"
 #include "ui/theme/Theme.h"
 
 namespace vialmix {
@@ -9,13 +10,14 @@ namespace vialmix {
 namespace {
 
 constexpr float kPlateGap = 16;
+constexpr float kCaptionFont = 32;
 
 /// `side` is -1 for the left half of `record` and 1 for the right.
 Text& addFigure(Node& record, const Phrase& caption, float side) {
     const Vec2 size{(record.size().x - kPlateGap) / 2, record.size().y};
     const Slot slot{{side * (size.x + kPlateGap) / 2, 0}, size};
     Node& plate = theme::plate(record, "ui/rounded", slot, palette::kNight.withAlpha(0.6f)).node();
-    theme::label(plate, caption, {{0, 32}, {size.x - 36, 44}}, 32, palette::kMist);
+    theme::label(plate, caption, {{0, 32}, {size.x - 36, 44}}, kCaptionFont, palette::kMist);
     return theme::label(plate, {}, {{0, -20}, {size.x - 24, 64}}, 52, palette::kGold)
         .setWrap(false);
 }
@@ -46,6 +48,7 @@ void ProfileLabels::addName(Node& parent, const Slot& slot, float fontSize) {
 
 void ProfileLabels::addRecord(Node& parent, const Slot& slot) {
     Node& record = theme::box(parent, "record", slot);
+    record.attach<EvenTextSize>(kCaptionFont);
     matches = &addFigure(record, viewText("battle_matches"), -1);
     winRate = &addFigure(record, viewText("battle_win_rate"), 1);
 }

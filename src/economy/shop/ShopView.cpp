@@ -9,6 +9,7 @@
 #include "economy/shop/SkinPreview.h"
 #include "economy/shop/TipCtr.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/EvenTextSize.h"
 #include "engine/widgets/Image.h"
 #include "ui/hud/FeatureBar.h"
 #include "ui/theme/Theme.h"
@@ -65,7 +66,7 @@ Node& addTab(Node& row, ShopViewCtr& shop, const PagePlan& plan, float width) {
     shop.btns.push_back(&theme::plate(tab, "ui/card_raised", whole));
     shop.selects.push_back(&theme::plate(tab, "ui/card_selected", whole));
     addSkinPreview(tab, plan.kind, plan.sample, {{0, 26}, {100, 96}});
-    theme::label(tab, plan.title, {{0, -46}, {width - 36, 48}}, theme::kCaptionFont);
+    theme::label(tab, plan.title, {{0, -46}, {width - 20, 48}}, theme::kCaptionFont);
     theme::makeButton(tab).clicked.connect(&shop, plan.show);
     return theme::noticeDot(tab, "Badge").setActive(false);
 }
@@ -145,6 +146,7 @@ BuiltShop addShop(PlayScene& scene, std::string name, const std::vector<PagePlan
 
     const TubeFilling filling = scene.isWater ? TubeFilling::Water : TubeFilling::Balls;
     Node& tabs = theme::row(panel, "Tabs", kTabRow, kSpacing);
+    tabs.attach<EvenTextSize>(theme::kCaptionFont);
     const float tabWidth =
         (kTabRow.size.x + kSpacing) / static_cast<float>(plans.size()) - kSpacing;
     BuiltShop built{dialog.view};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/text/LoneWords.h"
+
 namespace vialmix {
 namespace {
 
@@ -18,6 +20,31 @@ FittedText scaledInto(FittedText text, Vec2 box) {
     return text;
 }
 
+/// Halvings of the range of widths in which lines are balanced.
+constexpr int kBalanceSteps = 6;
+
+/// The same number of lines at the least width that keeps them, so that the last line is not left
+/// with a word while the others are full; a narrower break that strands a word is passed over.
+std::shared_ptr<const TextLayout> balanced(TextRequest request, float unbrokenWidth) {
+    auto best = layOutText(request);
+    const std::size_t lines = best->lines.size();
+    float wide = request.wrapWidth;
+    float narrow = unbrokenWidth / static_cast<float>(lines);
+    for (int step = 0; step < kBalanceSteps; ++step) {
+        request.wrapWidth = (wide + narrow) / 2;
+        auto trial = layOutText(request);
+        if (trial->lines.size() == lines && trial->size.x <= request.wrapWidth) {
+            wide = request.wrapWidth;
+            if (!hasLoneWordLine(*trial) || hasLoneWordLine(*best)) {
+                best = std::move(trial);
+            }
+        } else {
+            narrow = request.wrapWidth;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 FittedText wrapToWidth(TextRequest request, float fontSize, float width) {
@@ -26,7 +53,7 @@ FittedText wrapToWidth(TextRequest request, float fontSize, float width) {
         return {std::move(unbroken), fontSize};
     }
     request.wrapWidth = width / fontSize;
-    return {layOutText(request), fontSize};
+    return {balanced(std::move(request), unbroken->size.x), fontSize};
 }
 
 FittedText shrinkToFit(const TextRequest& request, float fontSize, Vec2 box, bool wrap) {
@@ -38,7 +65,8 @@ FittedText shrinkToFit(const TextRequest& request, float fontSize, Vec2 box, boo
         if (candidate.fontSize < trial) {
             tooLarge = trial;
         }
-        if (candidate.fontSize > best.fontSize) {
+        const bool strands = hasLoneWordLine(*candidate.layout);
+        if (candidate.fontSize > best.fontSize && (!strands || hasLoneWordLine(*best.layout))) {
             best = std::move(candidate);
         }
         trial = (best.fontSize + tooLarge) / 2;

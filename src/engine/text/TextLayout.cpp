@@ -125,9 +125,12 @@ TextLayout build(const TextRequest& request) {
     TextLayout layout;
     for (GSList* lines = pango_layout_get_lines_readonly(shaped.get()); lines;
          lines = lines->next) {
+        const auto* shapedLine = static_cast<const PangoLayoutLine*>(lines->data);
         TextLayout::Line& line = layout.lines.emplace_back();
-        for (GSList* runs = static_cast<PangoLayoutLine*>(lines->data)->runs; runs;
-             runs = runs->next) {
+        line.text = source.text.substr(static_cast<std::size_t>(shapedLine->start_index),
+                                       static_cast<std::size_t>(shapedLine->length));
+        line.startsParagraph = shapedLine->is_paragraph_start != 0;
+        for (GSList* runs = shapedLine->runs; runs; runs = runs->next) {
             appendRun(line, *static_cast<PangoGlyphItem*>(runs->data), source);
         }
     }

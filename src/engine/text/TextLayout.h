@@ -42,6 +42,10 @@ struct TextLayout {
         float width = 0;
         /// Below the top of the text.
         float baseline = 0;
+        /// Its characters, and whether it follows a line feed or begins the text rather than
+        /// continuing a line that was broken to fit.
+        std::string text;
+        bool startsParagraph = true;
     };
 
     std::vector<Line> lines;

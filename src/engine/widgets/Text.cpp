@@ -5,6 +5,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/text/GlyphCopies.h"
+#include "engine/text/LoneWords.h"
 #include "platform/PerLaunch.h"
 
 namespace vialmix {
@@ -56,7 +57,8 @@ bool Text::fits() const {
     constexpr float kRoundingError = 0.5f;
     const Vec2 excess = shownBounds().size() - limits();
     return text().empty() || (std::max(excess.x, excess.y) <= kRoundingError &&
-                              shownFontSize() >= std::min(fontSize_, kSmallestReadableSize));
+                              shownFontSize() >= std::min(fontSize_, kSmallestReadableSize) &&
+                              !hasLoneWordLine(*fitted().layout));
 }
 
 void Text::forgetLayout() {

@@ -48,7 +48,9 @@ public:
     float shownFontSize() const { return fitted().fontSize; }
     /// The box around the lines as they are shown, in the node's own space.
     Rect shownBounds() const;
-    /// It lies within its rectangle at a readable size.
+    /// It lies within its rectangle at a readable size, and no line that it was broken into holds
+    /// a lone word or number. Whether it is far smaller than its neighbours is
+    /// `isDwarfedByNeighbour`.
     bool fits() const;
     bool hasMissingGlyphs() const { return fitted().layout->missingGlyphs > 0; }
 

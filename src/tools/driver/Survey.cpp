@@ -15,6 +15,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/RectClip.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/TextNeighbours.h"
 #include "ui/views/ScreenDirectory.h"
 
 namespace vialmix {
@@ -112,12 +113,17 @@ const char* sceneName(int number) {
 } // namespace
 
 std::vector<Screen::Label> labelsInSight() {
-    std::vector<Screen::Label> labels;
+    std::vector<const Text*> seen;
     for (DrawOrder order; const DrawItem& item : order.items(engine())) {
         const auto* label = dynamic_cast<const Text*>(item.graphic);
         if (label && !label->text().empty() && isInSight(item)) {
-            labels.push_back({parseMarkup(label->text()).text, label->fits()});
+            seen.push_back(label);
         }
+    }
+    std::vector<Screen::Label> labels;
+    for (const Text* label : seen) {
+        const bool fits = label->fits() && !isDwarfedByNeighbour(*label, seen);
+        labels.push_back({parseMarkup(label->text()).text, fits});
     }
     return labels;
 }

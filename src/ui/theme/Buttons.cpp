@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 
 #include "core/audio/ButtonSound.h"
+#include "engine/widgets/TextNeighbours.h"
 #include "ui/motion/ButtonClickAnim.h"
 #include "ui/theme/Theme.h"
 
@@ -23,6 +24,7 @@ public:
     Image* plate = nullptr;
     Image* icon = nullptr;
     Text* words = nullptr;
+    bool iconGivesWay = true;
 
     void addIcon(Node& parent, const std::string& name, float side, float lift) {
         icon = &picture(parent, name, {{0, lift}, Vec2(side)});
@@ -30,9 +32,9 @@ public:
 
     /// The words take the room that the icon leaves, so that the two together are centred.
     void addWords(Node& parent, const Phrase& phrase, Vec2 room, float fontSize) {
-        const float beside = icon->sprite() ? icon->node().size().x + kGap : 0;
-        const Slot slot{{beside / 2, icon->node().position().y}, {room.x - beside, room.y}};
-        words = &label(parent, phrase, slot, fontSize);
+        room_ = room;
+        words = &label(parent, phrase, {{0, icon->node().position().y}, room}, fontSize);
+        makeRoom();
     }
 
     void paint(Color ink) const {
@@ -49,14 +51,36 @@ public:
 private:
     static constexpr float kGap = 18;
 
+    /// Words that would have to shrink far beside the icon take its room as well, so that a long
+    /// translation is not shown much smaller than the buttons beside it. An ad's mark stays.
+    void makeRoom() {
+        madeFor_ = words->text() + textLanguage();
+        const float beside = icon->sprite() ? icon->node().size().x + kGap : 0;
+        Node& place = words->node();
+        const float y = place.position().y;
+        place.setSize({room_.x - beside, room_.y}).setPosition({beside / 2, y});
+        const float share = words->shownFontSize() / words->fontSize();
+        const bool crowded = iconGivesWay && share < kLeastShareOfNeighbour;
+        if (crowded) {
+            place.setSize(room_).setPosition({0, y});
+        }
+        icon->node().setActive(!crowded);
+    }
+
     void onUpdate(float) override {
         if (!words) {
             return setEnabled(false);
+        }
+        if (madeFor_ != words->text() + textLanguage()) {
+            makeRoom();
         }
         const Vec2 middle = words->node().position();
         const float reach = (words->shownBounds().width() + icon->node().size().x) / 2 + kGap;
         icon->node().setPosition({words->text().empty() ? 0 : middle.x - reach, middle.y});
     }
+
+    Vec2 room_{0, 0};
+    std::string madeFor_;
 };
 
 struct BareButton {
@@ -117,7 +141,9 @@ Button& textButton(Node& parent, std::string name, const std::string& icon, cons
 }
 
 Button& adButton(Node& parent, std::string name, const Phrase& phrase, const Slot& slot) {
-    return textButton(parent, std::move(name), "icons/ad", phrase, slot, Tone::Green);
+    Button& button = textButton(parent, std::move(name), "icons/ad", phrase, slot, Tone::Green);
+    faceOf(button).iconGivesWay = false;
+    return button;
 }
 
 Button& linkButton(Node& parent, std::string name, const std::string& icon, const Phrase& phrase,

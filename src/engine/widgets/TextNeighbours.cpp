@@ -1,0 +1,48 @@
+#include "engine/widgets/TextNeighbours.h"
+
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
+
+namespace vialmix {
+namespace {
+
+constexpr float kNeighbourDistance = 3;
+
+/// The share of its font size at which a label is shown.
+float shrinkOf(const Text& label) {
+    return label.fontSize() > 0 ? label.shownFontSize() / label.fontSize() : 1;
+}
+
+/// How far apart two spans are; negative when they overlap.
+float gapBetween(float minA, float maxA, float minB, float maxB) {
+    return std::max(minA, minB) - std::min(maxA, maxB);
+}
+
+bool areNeighbours(const Text& a, const Text& b) {
+    if (&a == &b || a.fontSize() != b.fontSize() || b.text().empty()) {
+        return false;
+    }
+    const Rect first = a.node().worldBounds();
+    const Rect second = b.node().worldBounds();
+    const float height = a.node().rect().height();
+    const float scale = height > 0 ? first.height() / height : 1;
+    const float reach = kNeighbourDistance * a.fontSize() * scale;
+    const float across = gapBetween(first.min.x, first.max.x, second.min.x, second.max.x);
+    const float along = gapBetween(first.min.y, first.max.y, second.min.y, second.max.y);
+    // Labels that lie over each other take turns in one place.
+    return (across < 0 && along >= 0 && along < reach) ||
+           (along < 0 && across >= 0 && across < reach);
+}
+
+} // namespace
+
+bool isDwarfedByNeighbour(const Text& label, std::span<const Text* const> others) {
+    const float shrink = shrinkOf(label);
+    return !label.text().empty() && std::ranges::any_of(others, [&](const Text* other) {
+        return areNeighbours(label, *other) && shrink < kLeastShareOfNeighbour * shrinkOf(*other);
+    });
+}
+
+} // namespace vialmix
