@@ -11,4 +11,8 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
+/// The largest size of the same shape as `size` that lies within `room`, or `size` itself when it
+/// already does. It is never smaller than one pixel each way.
+PixelSize shrunkToFit(PixelSize size, PixelSize room);
+
 } // namespace vialmix

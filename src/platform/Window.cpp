@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -18,15 +19,28 @@ constexpr float kUsualRefreshRate = 60;
 /// Leaves room for the title bar.
 constexpr float kShareOfScreen = 0.9f;
 
-PixelSize sizeThatFitsScreen() {
+/// The part of the first screen that windows may take, less room for the title bar.
+std::optional<SDL_Rect> roomOnScreen() {
     SDL_Rect screen;
     if (SDL_GetDisplayUsableBounds(0, &screen) != 0) {
-        return kUsualSize;
+        return std::nullopt;
     }
-    const float scale = kShareOfScreen * std::min(static_cast<float>(screen.w) / kUsualSize.width,
-                                                  static_cast<float>(screen.h) / kUsualSize.height);
-    return {static_cast<int>(kUsualSize.width * scale),
-            static_cast<int>(kUsualSize.height * scale)};
+    const int titleBar = static_cast<int>(std::lround(screen.h * (1 - kShareOfScreen)));
+    return SDL_Rect{screen.x, screen.y + titleBar, screen.w, screen.h - titleBar};
+}
+
+/// A size that was asked for keeps its shape but shrinks to the screen, and the usual shape fills
+/// as much of it as it can.
+PixelSize windowSize(const WindowOptions& options, const std::optional<SDL_Rect>& room) {
+    if (!room) {
+        return options.size.empty() ? kUsualSize : options.size;
+    }
+    const PixelSize fits{room->w, room->h};
+    if (options.size.empty()) {
+        constexpr int kLarge = 1 << 20;
+        return shrunkToFit({kUsualSize.width * kLarge, kUsualSize.height * kLarge}, fits);
+    }
+    return shrunkToFit(options.size, fits);
 }
 
 void startVideo(bool offscreen) {
@@ -102,12 +116,18 @@ std::optional<InputEvent> translateWindowEvent(const SDL_WindowEvent& event) {
 
 Window::Window(const WindowOptions& options) {
     startVideo(options.offscreen);
-    const PixelSize size = options.size.empty() ? sizeThatFitsScreen() : options.size;
+    // What is drawn off the screen is read back at the size that was asked for.
+    const std::optional<SDL_Rect> room = options.offscreen ? std::nullopt : roomOnScreen();
+    const PixelSize size = windowSize(options, room);
     const Uint32 flags =
         options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         size.width, size.height, SDL_WINDOW_OPENGL | flags);
+    const auto centred = [](int start, int room, int length) {
+        return start + (room - length) / 2;
+    };
+    const int x = room ? centred(room->x, room->w, size.width) : SDL_WINDOWPOS_CENTERED;
+    const int y = room ? centred(room->y, room->h, size.height) : SDL_WINDOWPOS_CENTERED;
+    window_ = SDL_CreateWindow(options.title.c_str(), x, y, size.width, size.height,
+                               SDL_WINDOW_OPENGL | flags);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
     if (!context_) {
         const std::string reason = SDL_GetError();

@@ -38,5 +38,18 @@ TEST(WindowTest, ReportsTheLeftButtonAndKeysByNameButNotAHeldBackKey) {
     EXPECT_EQ(events[2].text, "backspace");
 }
 
+TEST(WindowTest, ASizeTooLargeForTheScreenShrinksToItAndKeepsItsShape) {
+    const PixelSize screen{1280, 922};
+    for (const auto& [asked, shown] : {std::pair{PixelSize{1080, 2400}, PixelSize{414, 922}},
+                                       {{2560, 1440}, {1280, 720}},
+                                       {{3000, 900}, {1280, 384}},
+                                       {{540, 960}, {518, 922}},
+                                       {{500, 900}, {500, 900}},
+                                       {{1280, 720}, {1280, 720}}}) {
+        EXPECT_EQ(shrunkToFit(asked, screen), shown) << asked.width << "x" << asked.height;
+    }
+    EXPECT_EQ(shrunkToFit({5000, 10}, {100, 100}), (PixelSize{100, 1}));
+}
+
 } // namespace
 } // namespace vialmix
