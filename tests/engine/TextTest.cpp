@@ -97,14 +97,16 @@ TEST_F(TextTest, ALabelFarSmallerThanItsNeighboursIsCaughtAndAnEvenRowIsNot) {
     EXPECT_TRUE(isDwarfedByNeighbour(longest, labels));
     EXPECT_FALSE(isDwarfedByNeighbour(*labels.front(), labels));
 
-    Text& far =
-        engine.scene().add("Far").setSize({200, 60}).setPosition({0, 800}).attach<Text>("Far");
-    Text& over =
-        engine.scene().add("Over").setSize({200, 60}).setPosition({300, 0}).attach<Text>("On top");
-    Text& other =
-        engine.scene().add("Other").setSize({200, 60}).setPosition({300, -90}).attach<Text>("X");
+    const auto cell = [&row](const char* name, Vec2 position) -> Text& {
+        return row.add(name).setSize({200, 60}).setPosition(position).attach<Text>(name);
+    };
+    Text& far = cell("Far", {300, 800});
+    Text& over = cell("Over", {300, 0});
+    Text& other = cell("Other", {300, -90});
+    Text& stranger =
+        engine.scene().add("Stranger").setSize({200, 60}).setPosition({300, -90}).attach<Text>("X");
     other.setFontSize(30);
-    for (const Text* alone : {&far, &over, &other}) {
+    for (const Text* alone : {&far, &over, &other, &stranger}) {
         EXPECT_FALSE(isDwarfedByNeighbour(longest, std::vector{alone}));
     }
 

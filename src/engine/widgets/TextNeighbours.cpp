@@ -20,8 +20,18 @@ float gapBetween(float minA, float maxA, float minB, float maxB) {
     return std::max(minA, minB) - std::min(maxA, maxB);
 }
 
+const Node* grandparentOf(const Text& label) {
+    const Node* parent = label.node().parent();
+    return parent ? parent->parent() : nullptr;
+}
+
+/// Labels of one group, such as the buttons of a dialog or the cells of a list.
+bool areKin(const Text& a, const Text& b) {
+    return a.node().parent() == b.node().parent() || grandparentOf(a) == grandparentOf(b);
+}
+
 bool areNeighbours(const Text& a, const Text& b) {
-    if (&a == &b || a.fontSize() != b.fontSize() || b.text().empty()) {
+    if (&a == &b || a.fontSize() != b.fontSize() || b.text().empty() || !areKin(a, b)) {
         return false;
     }
     const Rect first = a.node().worldBounds();
