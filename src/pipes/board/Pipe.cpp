@@ -27,7 +27,7 @@ namespace {
 
 constexpr float kSelectSeconds = 0.2f;
 /// The refusal's shake, side to side and fading, before the pipe goes down.
-constexpr float kShakeReach[]{18, -16, 10, -6, 0};
+constexpr float kShakeReach[]{24, -20, 14, -8, 0};
 constexpr float kShakeStepSeconds = 0.035f;
 constexpr float kStopperDrop = 90;
 constexpr float kStopperSeconds = 0.35f;

@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "ui/motion/GUITanChuActTool.h"
+#include "ui/theme/Palette.h"
 
 namespace vialmix {
 
@@ -41,7 +42,10 @@ void PopInView::OpenAct() {
         panelGroup().setAlpha(1);
     }
     setClosing(false);
-    fadeBackdrop(0, kBackdropAlpha);
+    if (bg) {
+        bg->setColor(kBlack.withAlpha(0));
+    }
+    fadeBackdrop(kBackdropAlpha);
     scaling_ = popIn(*openActTran).unscaled(pausesGame());
 }
 
@@ -64,9 +68,9 @@ void PopInView::CloseAct() {
         const float half = kCloseTime / 2;
         panelFading_ =
             fadeTo(&panelGroup().setAlpha(1), 0, half).ease(Ease::Linear).unscaled(pausesGame());
-        fadeBackdrop(bg ? bg->alpha() : 0, 0, half, half);
+        fadeBackdrop(0, half, half);
     } else {
-        fadeBackdrop(bg ? bg->alpha() : 0, 0);
+        fadeBackdrop(0);
     }
     scaling_ = scaleTo(openActTran->setScale(1), 0.0f, kCloseTime)
                    .ease(Ease::Linear)
@@ -80,7 +84,9 @@ void PopInView::CloseAct() {
 void PopInView::hideWhatLiesBeneath() {
     if (bg && !closing_) {
         fading_.kill();
-        fading_ = fadeTo(bg, kHidingAlpha, kFadeTime).ease(Ease::Linear).unscaled(pausesGame());
+        // The night of the scenes' skies, which reads as a pause and not as a blank screen.
+        bg->setColor(palette::kNight.withAlpha(bg->alpha()));
+        fadeBackdrop(kHidingAlpha);
     }
 }
 
@@ -123,9 +129,8 @@ void PopInView::stopAnimation() {
     panelFading_.kill();
 }
 
-void PopInView::fadeBackdrop(float from, float to, float seconds, float delay) {
+void PopInView::fadeBackdrop(float to, float seconds, float delay) {
     if (bg) {
-        bg->setColor(kBlack.withAlpha(from));
         fading_ = fadeTo(bg, to, seconds).delay(delay).ease(Ease::Linear).unscaled(pausesGame());
     }
 }

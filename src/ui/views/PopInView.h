@@ -48,7 +48,8 @@ protected:
 private:
     void setClosing(bool closing);
     void stopAnimation();
-    void fadeBackdrop(float from, float to, float seconds = kFadeTime, float delay = 0);
+    /// From the backdrop's present colour.
+    void fadeBackdrop(float to, float seconds = kFadeTime, float delay = 0);
     CanvasGroup& group();
     CanvasGroup& panelGroup();
     void updateInteractable();
