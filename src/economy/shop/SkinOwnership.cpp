@@ -34,9 +34,10 @@ std::string flagKey(SkinKind kind, int id) {
     return stockOf(kind).flagPrefix + std::to_string(id);
 }
 
-/// The shop form's record of the same item, while the water scene holds it.
+/// The shop form's record of the same item, while the water scene holds it. Item 0 is the skin
+/// shop's own gift: the record keeps what its save says of it.
 ItemData* formRecord(SkinKind kind, int id) {
-    if (!DataManager::Instance()) {
+    if (id == 0 || !DataManager::Instance()) {
         return nullptr;
     }
     ShopData& shop = dataManager().ShopData;
@@ -78,7 +79,6 @@ void grantSkin(SkinKind kind, int id) {
 
 void shareOwnership() {
     for (const SkinKind kind : {SkinKind::Bottle, SkinKind::Background}) {
-        // Item 0 is the skin shop's own gift; the record keeps what its save says of it.
         for (int id = 1; id < skinCount(kind); ++id) {
             const ItemData* record = formRecord(kind, id);
             if (ownsSkin(kind, id) || (record && record->unlocked)) {

@@ -35,8 +35,8 @@ int skinPrice(SkinKind kind);
 /// Item 0 is always owned.
 bool ownsSkin(SkinKind kind, int id);
 /// Stores the flag and, in the water scene, unlocks the shop form's record of a tube or a
-/// background too. It neither selects the skin nor raises its badge. An id that the skin shop has
-/// no cell for (the shop form's last two pipe skins) unlocks the record only.
+/// background too, item 0 aside. It neither selects the skin nor raises its badge. An id that the
+/// skin shop has no cell for (the shop form's last two pipe skins) unlocks the record only.
 void grantSkin(SkinKind kind, int id);
 /// Makes the flags and the shop form's record agree, for saves made while they could differ.
 void shareOwnership();
