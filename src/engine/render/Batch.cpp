@@ -42,16 +42,15 @@ Batch::~Batch() {
 void Batch::begin(PixelSize viewport) {
     viewport_ = viewport;
     drawCalls_ = 0;
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
-    for (GLuint location = 0; location < kAttributes.size(); ++location) {
-        const Attribute& attribute = kAttributes[location];
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, attribute.size, attribute.type, attribute.type != GL_FLOAT,
-                              sizeof(BatchVertex), reinterpret_cast<const void*>(attribute.offset));
-    }
+    clearCalls();
+}
+
+void Batch::clearCalls() {
+    vertices_.clear();
+    indices_.clear();
+    calls_.clear();
+    firstVertex_ = 0;
+    firstIndex_ = 0;
 }
 
 void Batch::select(const Region& picture, const Region& mask, const Material* material) {
@@ -68,14 +67,15 @@ void Batch::select(const Region& picture, const Region& mask, const Material* ma
 }
 
 void Batch::add(std::span<const BatchVertex> corners) {
-    if (vertices_.size() + corners.size() > std::numeric_limits<std::uint16_t>::max()) {
-        draw();
+    if (vertices_.size() + corners.size() - firstVertex_ >
+        std::numeric_limits<std::uint16_t>::max()) {
+        close();
     }
-    const std::size_t first = vertices_.size();
+    const std::size_t first = vertices_.size() - firstVertex_;
     for (const BatchVertex& corner : corners) {
         vertices_.emplace_back(corner).slots = slots_;
     }
-    for (std::size_t last = first + 2; last < vertices_.size(); ++last) {
+    for (std::size_t last = first + 2; last < vertices_.size() - firstVertex_; ++last) {
         for (const std::size_t index : {first, last - 1, last}) {
             indices_.push_back(static_cast<std::uint16_t>(index));
         }
@@ -83,9 +83,28 @@ void Batch::add(std::span<const BatchVertex> corners) {
 }
 
 void Batch::flush() {
-    draw();
+    close();
     textures_.clear();
     needs_ = {};
+}
+
+void Batch::submit() {
+    flush();
+    if (!calls_.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+        upload(GL_ARRAY_BUFFER, vertices_);
+        upload(GL_ELEMENT_ARRAY_BUFFER, indices_);
+        for (GLuint location = 0; location < kAttributes.size(); ++location) {
+            glEnableVertexAttribArray(location);
+        }
+        for (const Call& call : calls_) {
+            draw(call);
+        }
+    }
+    clearCalls();
 }
 
 bool Batch::hasSlotsFor(unsigned picture, unsigned mask) const {
@@ -103,21 +122,33 @@ std::uint8_t Batch::slotOf(unsigned texture) {
     return static_cast<std::uint8_t>(found - textures_.begin());
 }
 
-void Batch::draw() {
-    needs_.severalTextures = textures_.size() > 1;
-    if (!indices_.empty() && shaders_.use(needs_, viewport_)) {
-        for (GLenum slot = 0; slot < textures_.size(); ++slot) {
-            glActiveTexture(GL_TEXTURE0 + slot);
-            glBindTexture(GL_TEXTURE_2D, textures_[slot]);
-        }
-        upload(GL_ARRAY_BUFFER, vertices_);
-        upload(GL_ELEMENT_ARRAY_BUFFER, indices_);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT,
-                       nullptr);
-        ++drawCalls_;
+void Batch::close() {
+    if (indices_.size() > firstIndex_) {
+        needs_.textures = std::max(static_cast<int>(textures_.size()), 1);
+        calls_.push_back(
+            {needs_, textures_, firstVertex_, firstIndex_, indices_.size() - firstIndex_});
     }
-    vertices_.clear();
-    indices_.clear();
+    firstVertex_ = vertices_.size();
+    firstIndex_ = indices_.size();
+}
+
+void Batch::draw(const Call& call) {
+    if (!shaders_.use(call.needs, viewport_)) {
+        return;
+    }
+    for (GLenum slot = 0; slot < call.textures.size(); ++slot) {
+        glActiveTexture(GL_TEXTURE0 + slot);
+        glBindTexture(GL_TEXTURE_2D, call.textures[slot]);
+    }
+    for (GLuint location = 0; location < kAttributes.size(); ++location) {
+        const Attribute& attribute = kAttributes[location];
+        const std::size_t offset = call.firstVertex * sizeof(BatchVertex) + attribute.offset;
+        glVertexAttribPointer(location, attribute.size, attribute.type, attribute.type != GL_FLOAT,
+                              sizeof(BatchVertex), reinterpret_cast<const void*>(offset));
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(call.firstIndex * sizeof(std::uint16_t)));
+    ++drawCalls_;
 }
 
 } // namespace vialmix

@@ -46,7 +46,7 @@ void Renderer::draw(const Engine& engine, PixelSize window) {
     for (const DrawItem& item : order_.items(engine)) {
         drawItem(item);
     }
-    batch_.flush();
+    batch_.submit();
     for (const PostProcess* pass : order_.postProcesses()) {
         applyPostProcess(*pass);
     }
@@ -97,7 +97,7 @@ void Renderer::applyPostProcess(const PostProcess& pass) {
     const Quad screen = makeQuad({{0, 0}, Vec2(size.width, size.height)}, kWhite);
     painter_.paint(screen, copy,
                    {.material = pass.material(), .toPlace = worldToPixels_.inverse()});
-    batch_.flush();
+    batch_.submit();
 }
 
 bool Renderer::buildStencil(const RectClip* innermost) {
