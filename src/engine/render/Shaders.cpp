@@ -44,13 +44,25 @@ constexpr const char* kFragmentSource = R"(
 uniform sampler2D textures[8];
 
 vec4 fetch(float slot, vec2 uv) {
-#if SEVERAL_TEXTURES
+#if TEXTURES > 7
     if (slot > 6.5) return texture2D(textures[7], uv);
+#endif
+#if TEXTURES > 6
     if (slot > 5.5) return texture2D(textures[6], uv);
+#endif
+#if TEXTURES > 5
     if (slot > 4.5) return texture2D(textures[5], uv);
+#endif
+#if TEXTURES > 4
     if (slot > 3.5) return texture2D(textures[4], uv);
+#endif
+#if TEXTURES > 3
     if (slot > 2.5) return texture2D(textures[3], uv);
+#endif
+#if TEXTURES > 2
     if (slot > 1.5) return texture2D(textures[2], uv);
+#endif
+#if TEXTURES > 1
     if (slot > 0.5) return texture2D(textures[1], uv);
 #endif
     return texture2D(textures[0], uv);
@@ -87,10 +99,9 @@ GLuint compile(const ShaderNeeds& needs, const std::string& materialSource) {
                                  fmt::format("#define VERTEX\n{}{}", kSharedSource, kVertexSource));
     remarks += attach(
         program, GL_FRAGMENT_SHADER,
-        fmt::format(
-            "#define SEVERAL_TEXTURES {:d}\n#define MASKS {:d}\n#define MATERIAL {:d}\n{}{}{}",
-            needs.severalTextures, needs.masks, needs.material != nullptr, kSharedSource,
-            materialSource, kFragmentSource));
+        fmt::format("#define TEXTURES {:d}\n#define MASKS {:d}\n#define MATERIAL {:d}\n{}{}{}",
+                    needs.textures, needs.masks, needs.material != nullptr, kSharedSource,
+                    materialSource, kFragmentSource));
     for (GLuint location = 0; location < kAttributeNames.size(); ++location) {
         glBindAttribLocation(program, location, kAttributeNames[location]);
     }
@@ -138,7 +149,7 @@ Shaders::~Shaders() {
 
 bool Shaders::use(const ShaderNeeds& needs, PixelSize viewport) {
     const std::string source = needs.material ? needs.material->source() : "";
-    const auto [entry, isNew] = programs_.try_emplace({needs.severalTextures, needs.masks, source});
+    const auto [entry, isNew] = programs_.try_emplace({needs.textures, needs.masks, source});
     if (isNew) {
         entry->second = compile(needs, source);
     }

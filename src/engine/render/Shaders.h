@@ -18,9 +18,10 @@ inline constexpr int kTextureSlots = 8;
 inline constexpr std::array kAttributeNames{"position", "uvs", "forMaterial", "color", "slots"};
 
 /// What a draw call needs of its shader. Each gets the plainest that serves, because without a
-/// graphics card every unused texture fetch is paid for in each pixel.
+/// graphics card every unused texture fetch is paid for in each pixel: a call that samples three
+/// textures gets a shader that can sample no more.
 struct ShaderNeeds {
-    bool severalTextures = false;
+    int textures = 1;
     bool masks = false;
     const Material* material = nullptr;
 };
@@ -38,7 +39,7 @@ public:
     bool use(const ShaderNeeds& needs, PixelSize viewport);
 
 private:
-    std::map<std::tuple<bool, bool, std::string>, unsigned> programs_;
+    std::map<std::tuple<int, bool, std::string>, unsigned> programs_;
 };
 
 } // namespace vialmix
