@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/render/Material.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
@@ -115,6 +117,24 @@ TEST_F(RendererTest, ThePassWithoutEffectChangesNoPixel) {
     const Bitmap& copied = screen.shoot();
     EXPECT_EQ(screen.drawCalls(), 2);
     EXPECT_TRUE(std::equal(plain.row(0), plain.row(plain.size().height), copied.row(0)));
+}
+
+TEST_F(RendererTest, APictureWhoseTextureWasDeletedWhileOutOfSightReturnsWhole) {
+    Image& first = addImage(engine.scene(), {0, 0}, {1080, 1920});
+    first.setSprite(Sprite("backgrounds/bg_0"));
+    TestScreen screen({1080, 1920});
+    const Pixel shown = screen.shoot().at(540, 700);
+    first.node().setActive(false);
+    // One at a time, others leave more out of sight than is kept.
+    for (int other = 1; other <= 4; ++other) {
+        Image& image = addImage(engine.scene(), {0, 0}, {1080, 1920});
+        image.setSprite(Sprite(fmt::format("backgrounds/bg_{}", other)));
+        screen.run(61);
+        image.node().setActive(false);
+    }
+    first.node().setActive(true);
+    EXPECT_EQ(screen.shoot().at(540, 700), shown);
+    EXPECT_EQ(faultCount(), 0);
 }
 
 TEST_F(RendererTest, AMissingPictureIsOneFaultAndDrawsNothing) {

@@ -25,6 +25,14 @@ public:
         return frame_ = renderer_.readBack();
     }
 
+    /// Runs and draws frames without reading them back.
+    void run(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            engine().frame(1 / 60.0);
+            renderer_.draw(engine(), size_);
+        }
+    }
+
     /// The pixel of the last shot at a point of the canvas.
     Pixel at(Vec2 world) const {
         const Vec2 pixel = Viewport(size_).toPixel(world);

@@ -75,10 +75,52 @@ Region Atlas::addFrameCopy(int left, PixelSize size) {
 }
 
 void Atlas::clear() {
-    glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
+    for (const auto& [texture, usage] : textures_) {
+        glDeleteTextures(1, &texture);
+    }
     textures_.clear();
     pages_.clear();
     bytes_ = 0;
+}
+
+void Atlas::touch(unsigned texture, std::uint64_t frame) {
+    if (const auto found = textures_.find(texture); found != textures_.end()) {
+        found->second.lastDrawn = frame;
+    }
+}
+
+std::vector<unsigned> Atlas::shrinkTo(std::size_t bytes, std::uint64_t since) {
+    std::vector<std::pair<std::uint64_t, unsigned>> unused;
+    for (const auto& [texture, usage] : textures_) {
+        if (usage.lastDrawn < since) {
+            unused.emplace_back(usage.lastDrawn, texture);
+        }
+    }
+    std::ranges::sort(unused);
+    std::vector<unsigned> removed;
+    for (const auto& [lastDrawn, texture] : unused) {
+        if (bytes_ <= bytes) {
+            break;
+        }
+        remove(texture);
+        removed.push_back(texture);
+    }
+    return removed;
+}
+
+std::size_t Atlas::bytesDrawnSince(std::uint64_t since) const {
+    std::size_t sum = 0;
+    for (const auto& [texture, usage] : textures_) {
+        sum += usage.lastDrawn >= since ? usage.bytes : 0;
+    }
+    return sum;
+}
+
+void Atlas::remove(unsigned texture) {
+    glDeleteTextures(1, &texture);
+    bytes_ -= textures_.at(texture).bytes;
+    textures_.erase(texture);
+    std::erase_if(pages_, [texture](const auto& page) { return page->texture == texture; });
 }
 
 unsigned Atlas::makeTexture(int width, int height, const void* pixels) {
@@ -90,8 +132,9 @@ unsigned Atlas::makeTexture(int width, int height, const void* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    textures_.push_back(texture);
-    bytes_ += sizeof(Pixel) * width * height;
+    const std::size_t bytes = sizeof(Pixel) * width * height;
+    textures_[texture] = {bytes, 0};
+    bytes_ += bytes;
     return texture;
 }
 

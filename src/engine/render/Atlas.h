@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Geometry.h"
@@ -40,16 +42,30 @@ public:
     /// Ends every region.
     void clear();
 
+    /// Notes that a frame, counted by the caller, draws from the texture.
+    void touch(unsigned texture, std::uint64_t frame);
+    /// Deletes the textures that no frame since `since` has drawn from, those drawn from longest
+    /// ago first, until no more than `bytes` are left. A page goes with all its regions. Returns
+    /// the names of the deleted textures.
+    std::vector<unsigned> shrinkTo(std::size_t bytes, std::uint64_t since);
+
     /// Video memory in use.
     std::size_t bytes() const { return bytes_; }
+    /// Of the textures that a frame since `since` has drawn from.
+    std::size_t bytesDrawnSince(std::uint64_t since) const;
 
 private:
     struct Page;
+    struct Texture {
+        std::size_t bytes = 0;
+        std::uint64_t lastDrawn = 0;
+    };
 
     unsigned makeTexture(int width, int height, const void* pixels);
+    void remove(unsigned texture);
 
     std::vector<std::unique_ptr<Page>> pages_;
-    std::vector<unsigned> textures_;
+    std::unordered_map<unsigned, Texture> textures_;
     std::size_t bytes_ = 0;
 };
 

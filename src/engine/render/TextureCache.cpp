@@ -8,8 +8,13 @@
 namespace vialmix {
 namespace {
 
-/// Video memory that what is no longer shown may take before all is thrown away.
-constexpr std::size_t kSpareBytes = std::size_t{48} << 20;
+// Video memory holds what the frames of the last second drew, and at most this much besides. Beyond
+// that, the textures drawn from longest ago are deleted, a page with all its regions at once, so
+// that a long session stays within the same memory and nothing that is in sight is uploaded again.
+constexpr std::size_t kSpareBytes = std::size_t{12} << 20;
+constexpr std::uint64_t kRecentFrames = 60;
+/// Frames between two looks at the memory.
+constexpr std::uint64_t kFramesBetweenChecks = 30;
 
 // The bilinear filter is sharpest, and still smooth, when it shrinks by about two. Large pictures
 // are soft backdrops, for which memory matters more.
@@ -26,15 +31,34 @@ constexpr float kLargestGlyph = 256;
 } // namespace
 
 void TextureCache::beginFrame() {
-    if (bytesOfOneFrame_ == 0) {
-        bytesOfOneFrame_ = atlas_.bytes();
+    ++frame_;
+    if (frame_ % kFramesBetweenChecks != 0 || frame_ <= kRecentFrames) {
+        return;
     }
-    if (atlas_.bytes() > bytesOfOneFrame_ + kSpareBytes) {
-        atlas_.clear();
-        pictures_.clear();
-        glyphs_.clear();
+    const std::uint64_t recent = frame_ - kRecentFrames;
+    const std::size_t wanted = atlas_.bytesDrawnSince(recent) + kSpareBytes;
+    if (atlas_.bytes() > wanted) {
+        forget(atlas_.shrinkTo(wanted, recent));
+    }
+}
+
+void TextureCache::forget(const std::vector<unsigned>& textures) {
+    const auto isGone = [&textures](const Region& region) {
+        return std::ranges::find(textures, region.texture) != textures.end();
+    };
+    for (auto entry = pictures_.begin(); entry != pictures_.end();) {
+        bool kept = false;
+        for (std::optional<Region>& level : entry->second.levels) {
+            if (level && isGone(*level)) {
+                level.reset();
+            }
+            kept = kept || level.has_value();
+        }
+        entry = kept ? std::next(entry) : pictures_.erase(entry);
+    }
+    std::erase_if(glyphs_, [&](const auto& entry) { return isGone(entry.second); });
+    if (isGone(white_)) {
         white_ = {};
-        bytesOfOneFrame_ = 0;
     }
 }
 
@@ -54,7 +78,7 @@ Region TextureCache::find(const Sprite& sprite, float scale) {
         picture.sprite = sprite;
         picture.levels[level] = load(sprite, level);
     }
-    return *picture.levels[level];
+    return drawn(*picture.levels[level]);
 }
 
 Region TextureCache::load(const Sprite& sprite, int level) {
@@ -74,7 +98,7 @@ Region TextureCache::find(const Glyph& glyph, float pixelsPerEm) {
         const float size = std::exp2(static_cast<float>(step) / kGlyphStepsPerOctave);
         entry->second = atlas_.addShared(glyph.rasterise(size));
     }
-    return entry->second;
+    return drawn(entry->second);
 }
 
 Region TextureCache::white() {
@@ -83,7 +107,12 @@ Region TextureCache::white() {
         dot.row(0)[0] = {255, 255, 255, 255};
         white_ = atlas_.addShared(dot);
     }
-    return white_;
+    return drawn(white_);
+}
+
+Region TextureCache::drawn(const Region& region) {
+    atlas_.touch(region.texture, frame_);
+    return region;
 }
 
 std::size_t TextureCache::GlyphKeyHash::operator()(const GlyphKey& key) const {

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
@@ -16,7 +18,7 @@ namespace vialmix {
 /// their size on screen. Mipmaps would bleed between neighbours and be rebuilt with every addition.
 class TextureCache {
 public:
-    /// Regions of earlier frames may end here, when too much has piled up.
+    /// Regions that no recent frame has drawn may end here, when too much has piled up.
     void beginFrame();
 
     /// `scale` is screen pixels for each pixel of the picture.
@@ -43,13 +45,17 @@ private:
 
     static int levelFor(const Sprite& sprite, float scale);
     Region load(const Sprite& sprite, int level);
+    /// Notes that this frame draws it.
+    Region drawn(const Region& region);
+    /// Drops every region in those textures.
+    void forget(const std::vector<unsigned>& textures);
 
     Atlas atlas_;
     std::unordered_map<const Sprite::Source*, Picture> pictures_;
     std::unordered_map<GlyphKey, Region, GlyphKeyHash> glyphs_;
     Region white_;
-    /// What the first frame after the last clearing needed; 0 until that frame is over.
-    std::size_t bytesOfOneFrame_ = 0;
+    /// Frames begun.
+    std::uint64_t frame_ = 0;
 };
 
 } // namespace vialmix
