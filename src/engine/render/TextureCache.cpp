@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <malloc.h>
+
 #include "platform/Bitmap.h"
 
 namespace vialmix {
@@ -13,6 +15,7 @@ namespace {
 // that a long session stays within the same memory and nothing that is in sight is uploaded again.
 constexpr std::size_t kSpareBytes = std::size_t{12} << 20;
 constexpr std::uint64_t kRecentFrames = 60;
+constexpr int kLargestFromHeap = 256 << 10;
 /// Frames between two looks at the memory.
 constexpr std::uint64_t kFramesBetweenChecks = 30;
 
@@ -29,6 +32,14 @@ constexpr float kSmallestGlyph = 8;
 constexpr float kLargestGlyph = 256;
 
 } // namespace
+
+TextureCache::TextureCache() {
+    // Where video memory is main memory the driver takes textures from malloc, and after the first
+    // large block is freed it would take later ones from the heap, which then only grows as they
+    // come and go. A fixed threshold gives each large block pages of its own, returned when freed.
+    static const bool fixed = mallopt(M_MMAP_THRESHOLD, kLargestFromHeap) != 0;
+    (void)fixed;
+}
 
 void TextureCache::beginFrame() {
     ++frame_;

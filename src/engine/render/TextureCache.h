@@ -18,6 +18,8 @@ namespace vialmix {
 /// their size on screen. Mipmaps would bleed between neighbours and be rebuilt with every addition.
 class TextureCache {
 public:
+    TextureCache();
+
     /// Regions that no recent frame has drawn may end here, when too much has piled up.
     void beginFrame();
 
