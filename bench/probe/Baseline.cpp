@@ -33,7 +33,14 @@ void drawTriangle() {
 
 } // namespace
 
-int main() {
+/// The window's size may be given as "WxH".
+int main(int argc, char** argv) {
+    int width = vialmix::kProbedWidth;
+    int height = vialmix::kProbedHeight;
+    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
+        std::fprintf(stderr, "Usage: vialmix-baseline [WxH]\n");
+        return 2;
+    }
     SDL_Init(SDL_INIT_VIDEO);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -43,8 +50,7 @@ int main() {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_Window* window =
-        SDL_CreateWindow("Baseline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         vialmix::kProbedWidth, vialmix::kProbedHeight,
+        SDL_CreateWindow("Baseline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window || !SDL_GL_CreateContext(window)) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());

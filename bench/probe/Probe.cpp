@@ -1,7 +1,12 @@
 // Preloaded into the game and the baseline alike, so that both are measured as they are shipped.
-// It stands between the program and two of SDL's functions.
+// It stands between the program and a few of SDL's functions.
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
@@ -15,6 +20,45 @@ namespace {
 
 std::atomic<int> frames = 0;
 std::atomic<bool> minimised = false;
+
+/// A frame lasts from the end of the previous swap, or of the loop's last wait for input when that
+/// came later, to the end of its own swap. So a board that stood still adds no long frame, while
+/// the pause that a loop keeps between frames is counted.
+class FrameClock {
+public:
+    void swapped() {
+        const double now = secondsOf(CLOCK_MONOTONIC);
+        const std::scoped_lock lock(mutex_);
+        if (lastSwap_ > 0) {
+            if (times_.size() == kMostFrameTimes) {
+                times_.erase(times_.begin());
+            }
+            times_.push_back(static_cast<float>((now - std::max(lastSwap_, lastWait_)) * 1000));
+        }
+        lastSwap_ = now;
+    }
+
+    void waited() {
+        const double now = secondsOf(CLOCK_MONOTONIC);
+        const std::scoped_lock lock(mutex_);
+        lastWait_ = now;
+    }
+
+    std::vector<float> take() {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(times_, {});
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<float> times_;
+    double lastSwap_ = 0;
+    double lastWait_ = 0;
+};
+
+FrameClock frameClock;
+/// Waits on other threads, such as the sound device's, are not the loop's.
+std::atomic<SDL_threadID> frameThread = 0;
 
 bool sendReading() {
     const ProbeReading reading{secondsOf(CLOCK_MONOTONIC), secondsOf(CLOCK_PROCESS_CPUTIME_ID),
@@ -38,6 +82,12 @@ void obey(const ProbeOrder& order) {
         SDL_PushEvent(&event);
     } else if (order.kind == ProbeOrder::Kind::Minimise) {
         minimised = true;
+    } else if (order.kind == ProbeOrder::Kind::TakeFrameTimes) {
+        // A packet is never empty, since an empty one would read as the end.
+        std::vector<float> packet{0};
+        std::ranges::copy(frameClock.take(), std::back_inserter(packet));
+        packet[0] = static_cast<float>(packet.size() - 1);
+        write(kProbeSocket, packet.data(), packet.size() * sizeof(float));
     }
 }
 
@@ -63,9 +113,28 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     swap(window);
     // Without a screen nothing else makes the driver paint what it was given.
     glFinish();
+    vialmix::frameClock.swapped();
     if (++vialmix::frames == 1) {
+        vialmix::frameThread = SDL_ThreadID();
         SDL_DetachThread(SDL_CreateThread(vialmix::listen, "probe", nullptr));
     }
+}
+
+extern "C" void SDL_Delay(Uint32 milliseconds) {
+    static auto* const delay = vialmix::original<decltype(SDL_Delay)>(__func__);
+    delay(milliseconds);
+    if (SDL_ThreadID() == vialmix::frameThread) {
+        vialmix::frameClock.waited();
+    }
+}
+
+extern "C" int SDL_WaitEventTimeout(SDL_Event* event, int milliseconds) {
+    static auto* const wait = vialmix::original<decltype(SDL_WaitEventTimeout)>(__func__);
+    const int result = wait(event, milliseconds);
+    if (SDL_ThreadID() == vialmix::frameThread) {
+        vialmix::frameClock.waited();
+    }
+    return result;
 }
 
 /// Only a window manager can minimise a window, and there may be none.

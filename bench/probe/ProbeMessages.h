@@ -10,10 +10,13 @@ namespace vialmix {
 inline constexpr int kProbeSocket = 100;
 inline constexpr int kProbedWidth = 540;
 inline constexpr int kProbedHeight = 960;
+/// The most frame times that one `TakeFrameTimes` answers with; older ones are dropped.
+inline constexpr int kMostFrameTimes = 8192;
 
-/// Each is answered with a `ProbeReading`.
+/// Each is answered with a `ProbeReading`. `TakeFrameTimes` sends the milliseconds of the frames
+/// swapped since it was last given before that: a packet of floats, their number first.
 struct ProbeOrder {
-    enum class Kind { Read, Tap, Back, Minimise };
+    enum class Kind { Read, Tap, Back, Minimise, TakeFrameTimes };
 
     Kind kind = Kind::Read;
     /// Window pixels, for a tap.

@@ -20,14 +20,6 @@ constexpr int kFewLevels = 10;
 constexpr int kManyLevels = 500;
 constexpr double kGlanceSeconds = 0.5;
 constexpr int kMostGlances = 200;
-/// The buttons that lead on from all that can follow a win, without taking any offer.
-constexpr const char* kWaysOn[] = {
-    "AdClose", "rankViewContinueBtn", "closeBtn",   "CloseBtn", "noBtn", "NotNow",
-    "nextBtn", "Case_1_Next",         "Case_2_Next"};
-
-bool isPlayable(Player& player) {
-    return !player.position().isWon() && player.canTap("Restart");
-}
 
 /// Draws twice a second: enough to load every picture and glyph that a player would see.
 void winLevel(MeasuredGame& game) {

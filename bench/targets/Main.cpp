@@ -17,12 +17,14 @@ struct Measurement {
     void (*run)();
 };
 
-constexpr std::array<Measurement, 6> kMeasurements{{{"launch", measureLaunch},
+constexpr std::array<Measurement, 8> kMeasurements{{{"launch", measureLaunch},
                                                     {"play", measurePlay},
+                                                    {"frames", measureSmoothness},
                                                     {"pours", measurePours},
                                                     {"levels", measureLevelStarts},
                                                     {"screens", measureScreens},
-                                                    {"session", measureLongSession}}};
+                                                    {"session", measureLongSession},
+                                                    {"wander", measureWandering}}};
 
 int printUsage() {
     fmt::print(stderr, "Usage: vialmix-measure [NAME...]; without a name it measures all of:");

@@ -26,6 +26,10 @@ WindowOptions singleThreadedWindow() {
 
 } // namespace
 
+bool isPlayable(Player& player) {
+    return !player.position().isWon() && player.canTap("Restart");
+}
+
 int fourteenPipeLevel() {
     int level = 100;
     while (readLevelFile(pipeLevelFile(level)).level.value().board().size() != 14) {

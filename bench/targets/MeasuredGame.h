@@ -21,6 +21,14 @@ inline constexpr GameUnderTest kPipeGame{"pipes", "water_group=0"};
 inline constexpr std::array kGames{kPipeGame, GameUnderTest{"balls", kBallVersion},
                                    GameUnderTest{"bottles", "water_group=5"}};
 
+/// The buttons that lead on from all that can follow a win, without taking any offer.
+inline constexpr const char* kWaysOn[] = {
+    "AdClose", "rankViewContinueBtn", "closeBtn",   "CloseBtn", "noBtn", "NotNow",
+    "nextBtn", "Case_1_Next",         "Case_2_Next"};
+
+/// Whether the board can be played, with nothing over it that a win brings.
+bool isPlayable(Player& player);
+
 /// The first level from 100 on that has 14 containers. It needs a live platform.
 int fourteenPipeLevel();
 

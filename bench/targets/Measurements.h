@@ -7,11 +7,14 @@ namespace vialmix {
 // Of the real program in its own loop, beside the baseline.
 void measureLaunch();
 void measurePlay();
+/// With the graphics driver's work, at several sizes.
+void measureSmoothness();
 
 // Of the game under the driver.
 void measurePours();
 void measureLevelStarts();
 void measureScreens();
 void measureLongSession();
+void measureWandering();
 
 } // namespace vialmix

@@ -72,6 +72,20 @@ ProbeReading ProbedProgram::order(ProbeOrder order) {
     return receive();
 }
 
+std::vector<double> ProbedProgram::takeFrameTimes() {
+    const ProbeOrder take{ProbeOrder::Kind::TakeFrameTimes};
+    send(socket_, &take, sizeof take, MSG_NOSIGNAL);
+    std::vector<float> packet(kMostFrameTimes + 1);
+    const ssize_t bytes = read(socket_, packet.data(), packet.size() * sizeof(float));
+    if (bytes < static_cast<ssize_t>(sizeof(float)) ||
+        static_cast<std::size_t>(bytes) !=
+            (static_cast<std::size_t>(packet[0]) + 1) * sizeof(float)) {
+        throw std::runtime_error("a measured program did not tell its frame times");
+    }
+    receive();
+    return {packet.begin() + 1, packet.begin() + static_cast<std::ptrdiff_t>(packet[0]) + 1};
+}
+
 double ProbedProgram::peakMegabytes() const {
     return megabytesOf(process_, "VmHWM");
 }

@@ -22,6 +22,8 @@ public:
     /// With the wall time counted from the launch.
     const ProbeReading& firstFrame() const { return firstFrame_; }
     ProbeReading order(ProbeOrder order = {});
+    /// Milliseconds, of the frames swapped since the last call.
+    std::vector<double> takeFrameTimes();
     double peakMegabytes() const;
 
 private:

@@ -31,6 +31,13 @@ constexpr double kPourTimePerUnit = 0.6;
 constexpr double kPourTimeBesides = 0.6;
 constexpr double kWinTime = 6;
 constexpr double kMinimisedTime = 3;
+constexpr PixelSize kUsualSize{kProbedWidth, kProbedHeight};
+/// A phone's, of the same shape.
+constexpr PixelSize kPhoneSize{1080, 1920};
+
+std::string sizeText(PixelSize size) {
+    return fmt::format("{}x{}", size.width, size.height);
+}
 
 void pause(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
@@ -41,22 +48,31 @@ class SavedPlayer {
 public:
     SavedPlayer() : plan_(inFreshProcess([this] { return rehearse(); })) {}
 
-    ProbedProgram launch() const {
+    ProbedProgram launch(PixelSize size = kUsualSize) const {
         return {"vialmix",
-                {"--data", folder_.path(), "--set", "network=online", "--size",
-                 fmt::format("{}x{}", kProbedWidth, kProbedHeight)}};
+                {"--data", folder_.path(), "--set", "network=online", "--size", sizeText(size)}};
     }
 
-    /// By taps, in real time.
-    void winLevel(ProbedProgram& game) const {
+    /// By taps, in real time, in a window of the same shape as the usual one.
+    void winLevel(ProbedProgram& game, PixelSize size = kUsualSize) const {
+        const Viewport viewport(size);
         for (const json& move : plan_.at("moves")) {
             for (const char* end : {"from", "to"}) {
-                game.order({Kind::Tap, move.at(end).at(0), move.at(end).at(1)});
+                const Vec2 world(move.at(end).at(0).get<float>(), move.at(end).at(1).get<float>());
+                const glm::ivec2 pixel(viewport.toPixel(world));
+                game.order({Kind::Tap, pixel.x, pixel.y});
                 pause(kBetweenTaps);
             }
             pause(kPourTimeBesides + kPourTimePerUnit * move.at("units").get<int>());
         }
         pause(kWinTime);
+    }
+
+    /// Puts back the data as the rehearsal left it.
+    void restore() const {
+        std::filesystem::remove_all(folder_.path());
+        std::filesystem::copy(pristine_.path(), folder_.path(),
+                              std::filesystem::copy_options::recursive);
     }
 
     /// Ask when the game has ended.
@@ -73,22 +89,24 @@ private:
         Player player;
         const int level = fourteenPipeLevel();
         player.bootAt(level);
-        const auto pixelOf = [](int container) {
+        const auto pointOf = [](int container) {
             const Vec2 centre = Game::current()->containerNode(container)->worldBounds().centre();
-            const glm::ivec2 pixel(Viewport(Driver::kUsualSize).toPixel(centre));
-            return json{pixel.x, pixel.y};
+            return json{centre.x, centre.y};
         };
         json plan{{"level", level}};
         const std::vector<Move> solution = solve(player.position()).value();
         for (const Move& move : solution) {
             plan["moves"].push_back(
-                {{"from", pixelOf(move.from)}, {"to", pixelOf(move.to)}, {"units", move.count}});
+                {{"from", pointOf(move.from)}, {"to", pointOf(move.to)}, {"units", move.count}});
         }
         player.quit();
-        std::filesystem::copy(player.folder.path(), folder_.path());
+        std::filesystem::copy(player.folder.path(), pristine_.path(),
+                              std::filesystem::copy_options::recursive);
+        restore();
         return plan;
     }
 
+    TempFolder pristine_;
     TempFolder folder_;
     json plan_;
 };
@@ -130,36 +148,47 @@ void measureMinimised(const SavedPlayer& player) {
 
 void measureLaunch() {
     const SavedPlayer player;
-    LaunchTimes game;
-    LaunchTimes baseline;
-    for (int launch = 0; launch < kLaunches; ++launch) {
-        baseline.add(ProbedProgram("vialmix-baseline"));
-        game.add(player.launch());
+    for (const PixelSize size : {kUsualSize, kPhoneSize}) {
+        LaunchTimes game;
+        LaunchTimes baseline;
+        for (int launch = 0; launch < kLaunches; ++launch) {
+            baseline.add(ProbedProgram("vialmix-baseline", {sizeText(size)}));
+            game.add(player.launch(size));
+        }
+        printRow({fmt::format("Launch to first frame{}, against the baseline",
+                              size == kUsualSize ? "" : " at " + sizeText(size)),
+                  median(game.wall) / median(baseline.wall), 2, "{:.2f}x",
+                  fmt::format("{:.0f} ms against {:.0f}; processor time {:.0f} ms against {:.0f}",
+                              median(game.wall), median(baseline.wall), median(game.cpu),
+                              median(baseline.cpu))});
     }
-    printRow({"Launch to first frame, against the baseline",
-              median(game.wall) / median(baseline.wall), 2, "{:.2f}x",
-              fmt::format("{:.0f} ms against {:.0f}; processor time {:.0f} ms against {:.0f}",
-                          median(game.wall), median(baseline.wall), median(game.cpu),
-                          median(baseline.cpu))});
 }
 
 void measurePlay() {
     const SavedPlayer player;
     measureMinimised(player);
-    double peak = 0;
-    {
-        ProbedProgram game = player.launch();
-        pause(kUntilBoardIsStill);
-        measureStillBoard(game);
-        player.winLevel(game);
-        peak = game.peakMegabytes();
+    for (const PixelSize size : {kUsualSize, kPhoneSize}) {
+        player.restore();
+        double peak = 0;
+        {
+            ProbedProgram game = player.launch(size);
+            pause(kUntilBoardIsStill);
+            if (size == kUsualSize) {
+                measureStillBoard(game);
+            }
+            player.winLevel(game, size);
+            peak = game.peakMegabytes();
+        }
+        if (!player.hasWon()) {
+            throw std::runtime_error(
+                "the game did not keep up with the taps; is the machine busy?");
+        }
+        const double baseline = ProbedProgram("vialmix-baseline", {sizeText(size)}).peakMegabytes();
+        printRow({fmt::format("Peak memory in play{}, against the baseline",
+                              size == kUsualSize ? "" : " at " + sizeText(size)),
+                  peak / baseline, 1.8, "{:.2f}x",
+                  fmt::format("{:.0f} MB against {:.0f}; a 14-pipe level, won", peak, baseline)});
     }
-    if (!player.hasWon()) {
-        throw std::runtime_error("the game did not keep up with the taps; is the machine busy?");
-    }
-    const double baseline = ProbedProgram("vialmix-baseline").peakMegabytes();
-    printRow({"Peak memory in play, against the baseline", peak / baseline, 1.8, "{:.2f}x",
-              fmt::format("{:.0f} MB against {:.0f}; a 14-pipe level, won", peak, baseline)});
 }
 
 } // namespace vialmix

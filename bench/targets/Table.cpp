@@ -20,8 +20,12 @@ void printTableHead() {
 
 void printRow(const Row& row) {
     const auto text = [&row](double value) { return fmt::format(fmt::runtime(row.format), value); };
-    fmt::print(kLine, row.what, text(row.measured), text(row.target),
-               row.measured <= row.target ? "met" : "MISSED", row.remark);
+    if (std::isnan(row.target)) {
+        fmt::print(kLine, row.what, text(row.measured), "", "", row.remark);
+    } else {
+        fmt::print(kLine, row.what, text(row.measured), text(row.target),
+                   row.measured <= row.target ? "met" : "MISSED", row.remark);
+    }
     std::fflush(stdout);
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace vialmix {
 
+inline constexpr double kNoTarget = std::numeric_limits<double>::quiet_NaN();
+
 struct Row {
     std::string what;
     double measured = 0;
-    /// The most that is allowed.
+    /// The most that is allowed; `kNoTarget` for a figure that is only reported.
     double target = 0;
     /// Turns either figure into text, such as "{:.1f} ms".
     std::string format;
