@@ -74,7 +74,7 @@ double MeasuredGame::heaviestFrame(double seconds, const std::function<void()>& 
 }
 
 void MeasuredGame::draw() {
-    if (engine().takeRedrawRequest()) {
+    if (engine().takeRedrawRequest() || !renderer_.isSharp()) {
         renderer_.draw(engine(), Driver::kUsualSize);
     }
 }

@@ -44,7 +44,8 @@ void runFrames(Application& application, Window& window) {
                           events);
         window.setTextInput(TextEntry::focused() != nullptr);
 
-        const bool draws = !window.minimised() && !size.empty() && engine().takeRedrawRequest();
+        const bool draws = !window.minimised() && !size.empty() &&
+                           (engine().takeRedrawRequest() || !renderer.isSharp());
         if (draws || !events.empty()) {
             lastStir = frameStart;
         }

@@ -137,6 +137,21 @@ TEST_F(RendererTest, APictureWhoseTextureWasDeletedWhileOutOfSightReturnsWhole) 
     EXPECT_EQ(faultCount(), 0);
 }
 
+TEST_F(RendererTest, NewPicturesAreUnpackedOverSeveralFramesAndThenDrawnSharp) {
+    for (int picture = 0; picture < 4; ++picture) {
+        addImage(engine.scene(), {0, 0}, {1080, 1920})
+            .setSprite(Sprite(fmt::format("backgrounds/bg_{}", picture)))
+            .setColor({1, 1, 1, 0.5f});
+    }
+    TestScreen screen({1080, 1920});
+    int frames = 0;
+    for (; frames < 10 && (frames == 0 || !screen.isSharp()); ++frames) {
+        screen.run(1);
+    }
+    EXPECT_GE(frames, 4);
+    EXPECT_TRUE(screen.isSharp());
+}
+
 TEST_F(RendererTest, AMissingPictureIsOneFaultAndDrawsNothing) {
     EXPECT_FALSE(Sprite::exists("no/such"));
     EXPECT_EQ(faultCount(), 0);

@@ -18,10 +18,12 @@ public:
         engine().setCanvasSize(Viewport(size).canvasSize());
     }
 
-    /// Runs a frame and draws it.
+    /// Runs a frame and draws it, as often as it takes to unpack its pictures.
     const Bitmap& shoot() {
         engine().frame(1 / 60.0);
-        renderer_.draw(engine(), size_);
+        do {
+            renderer_.draw(engine(), size_);
+        } while (!renderer_.isSharp());
         return frame_ = renderer_.readBack();
     }
 
@@ -40,6 +42,7 @@ public:
     }
 
     int drawCalls() const { return renderer_.drawCalls(); }
+    bool isSharp() const { return renderer_.isSharp(); }
 
 private:
     Window window_;

@@ -16,6 +16,10 @@ namespace {
 constexpr std::size_t kSpareBytes = std::size_t{12} << 20;
 constexpr std::uint64_t kRecentFrames = 60;
 constexpr int kLargestFromHeap = 256 << 10;
+/// Unpacking a picture and uploading it takes about 12 ms for each million pixels here. Beyond this
+/// many in a frame, pictures are drawn from a coarser level for a frame or more, so that a screen
+/// that shows many new ones at once spreads them over several frames.
+constexpr std::size_t kPixelsUnpackedInAFrame = std::size_t{1} << 20;
 /// Frames between two looks at the memory.
 constexpr std::uint64_t kFramesBetweenChecks = 30;
 
@@ -43,6 +47,8 @@ TextureCache::TextureCache() {
 
 void TextureCache::beginFrame() {
     ++frame_;
+    pixelsUnpacked_ = 0;
+    sharp_ = true;
     if (frame_ % kFramesBetweenChecks != 0 || frame_ <= kRecentFrames) {
         return;
     }
@@ -85,11 +91,33 @@ int TextureCache::levelFor(const Sprite& sprite, float scale) {
 Region TextureCache::find(const Sprite& sprite, float scale) {
     Picture& picture = pictures_[sprite.identity()];
     const int level = levelFor(sprite, scale);
+    if (!picture.levels[level] && !canUnpack(sprite, level)) {
+        // The nearest coarser level stands in, or else the coarsest, which costs little.
+        sharp_ = false;
+        for (int coarser = level + 1; coarser < kPictureLevels; ++coarser) {
+            if (picture.levels[coarser]) {
+                return drawn(*picture.levels[coarser]);
+            }
+        }
+        return drawn(loaded(picture, sprite, kPictureLevels - 1));
+    }
+    return drawn(loaded(picture, sprite, level));
+}
+
+bool TextureCache::canUnpack(const Sprite& sprite, int level) const {
+    const Vec2 size = sprite.size() / std::exp2(static_cast<float>(level));
+    const auto pixels = static_cast<std::size_t>(size.x * size.y);
+    return pixelsUnpacked_ == 0 || pixelsUnpacked_ + pixels <= kPixelsUnpackedInAFrame;
+}
+
+const Region& TextureCache::loaded(Picture& picture, const Sprite& sprite, int level) {
     if (!picture.levels[level]) {
         picture.sprite = sprite;
         picture.levels[level] = load(sprite, level);
+        const Vec2 size = sprite.size() / std::exp2(static_cast<float>(level));
+        pixelsUnpacked_ += static_cast<std::size_t>(size.x * size.y);
     }
-    return drawn(*picture.levels[level]);
+    return *picture.levels[level];
 }
 
 Region TextureCache::load(const Sprite& sprite, int level) {

@@ -27,6 +27,9 @@ public:
     Region find(const Sprite& sprite, float scale);
     Region find(const Glyph& glyph, float pixelsPerEm);
     Region white();
+    /// Whether every picture of this frame was drawn at the resolution that it asked for. If not,
+    /// the next frame should be drawn, and finer levels are unpacked then.
+    bool isSharp() const { return sharp_; }
 
 private:
     struct Picture {
@@ -47,6 +50,8 @@ private:
 
     static int levelFor(const Sprite& sprite, float scale);
     Region load(const Sprite& sprite, int level);
+    bool canUnpack(const Sprite& sprite, int level) const;
+    const Region& loaded(Picture& picture, const Sprite& sprite, int level);
     /// Notes that this frame draws it.
     Region drawn(const Region& region);
     /// Drops every region in those textures.
@@ -58,6 +63,8 @@ private:
     Region white_;
     /// Frames begun.
     std::uint64_t frame_ = 0;
+    std::size_t pixelsUnpacked_ = 0;
+    bool sharp_ = true;
 };
 
 } // namespace vialmix

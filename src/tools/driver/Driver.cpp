@@ -141,7 +141,10 @@ Driver::Display& Driver::draw() {
     if (!display_) {
         display_ = std::make_unique<Display>(size_);
     }
-    display_->renderer.draw(engine(), size_);
+    // A shot shows the pictures as they look once the frames that unpack them are over.
+    do {
+        display_->renderer.draw(engine(), size_);
+    } while (!display_->renderer.isSharp());
     return *display_;
 }
 
