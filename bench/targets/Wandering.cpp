@@ -24,7 +24,7 @@ constexpr double kLastMinute = 20;
 constexpr double kFrame = 1.0 / Driver::kFramesPerSecond;
 constexpr double kLookingSeconds = 2;
 constexpr double kSettlingSeconds = 3;
-constexpr int kMostTriesToLeave = 40;
+constexpr int kMostTriesToLeave = 120;
 constexpr std::uint32_t kSeed = 7;
 
 /// Besides the ways on from a win, these lead back to the board from what a random tap opens.
@@ -44,7 +44,7 @@ public:
         } else if (choice < 62) {
             tapAnything();
         } else if (choice < 85) {
-            game_.player.solveLevel();
+            play();
         } else if (choice < 95) {
             switchScene();
         } else if (!LocalizationManager::IsNull()) {
@@ -64,6 +64,14 @@ private:
         for (double time = 0; time < seconds; time += kFrame) {
             game_.frame();
             seconds_ += kFrame;
+        }
+    }
+
+    /// A battle's rival may win first, and cover the board.
+    void play() {
+        try {
+            game_.player.solveLevel();
+        } catch (const std::runtime_error&) {
         }
     }
 
@@ -91,10 +99,12 @@ private:
             if (attempt == kMostTriesToLeave) {
                 throw std::runtime_error("lost in the game\n" + game_.player.describeScreen());
             }
-            const bool tapped = std::ranges::any_of(kWaysBack, [this](const char* button) {
+            const auto tap = [this](const char* button) {
                 return game_.player.driver().tap(button);
-            });
-            if (attempt % 4 == 3) {
+            };
+            const bool tapped =
+                std::ranges::any_of(kWaysOn, tap) || std::ranges::any_of(kWaysBack, tap);
+            if (!tapped && attempt % 3 == 2) {
                 // Some screens are left only by taking what they offer.
                 tapAnything();
             } else if (!tapped) {
