@@ -10,6 +10,7 @@
 #include "challenges/tutorial/GuideCtr.h"
 #include "core/services/analytics/FlurryEvents.h"
 #include "core/skins/SkinCtr.h"
+#include "core/state/Boosters.h"
 #include "core/state/ContrastTestCtr.h"
 #include "core/state/GameState.h"
 #include "core/state/OnceFlag.h"
@@ -74,7 +75,7 @@ void GameManager::Play(LevelStart start) {
     LoadLevel(start);
     showMode(start.isRestart);
     replay->levelStarted();
-    refillUndos();
+    GameState::undoHint.SetValue(kUndosPerLevel);
     hud.offerExtraBottle(board->places.hasRoom());
     referee->watchNewLevel();
 
@@ -176,7 +177,7 @@ void GameManager::addUndos(int count) {
 }
 
 void GameManager::refillUndos() {
-    GameState::undoHint.SetValue(kFreeUndos);
+    GameState::undoHint.SetValue(kUndosPerAd);
 }
 
 void GameManager::grantContainer() {

@@ -77,7 +77,7 @@ public:
     void grantReplay() override;
     void skipLevel() override;
     void leaveReplay() override;
-    Node* toolButton(Tool tool) const override { return hud.buttonOf(tool); }
+    Node* toolButton(Booster tool) const override { return hud.buttonOf(tool); }
     Node* containerNode(int index) const override;
     BoardSnapshot snapshot() const override;
     void setBattleMode(bool on) override;

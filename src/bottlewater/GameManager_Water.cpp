@@ -8,6 +8,7 @@
 #include "core/services/ads/ADManager.h"
 #include "core/services/ads/ADTimeTool.h"
 #include "core/services/analytics/FlurryEvents.h"
+#include "core/state/Boosters.h"
 #include "core/state/ContrastTestCtr.h"
 #include "core/state/GameState.h"
 #include "platform/Preferences.h"
@@ -67,7 +68,7 @@ void GameManager_Water::Play(bool isRestart, bool isPreLoad) {
     cancelInvoke(kSetBottleSizeCall);
     invoke(kSetBottleSizeCall, kLayoutDelay, &GameManager_Water::SetBottleSize);
 
-    refillUndos();
+    GameState::undoHint.SetValue(kUndosPerLevel);
     hud.offerExtraBottle(board.places.hasRoom());
     referee->watchNewLevel();
     offerWheelAtItsLevel();
@@ -107,7 +108,7 @@ void GameManager_Water::addUndos(int count) {
 }
 
 void GameManager_Water::refillUndos() {
-    GameState::undoHint.SetValue(kFreeUndos);
+    GameState::undoHint.SetValue(kUndosPerAd);
 }
 
 void GameManager_Water::grantContainer() {

@@ -227,8 +227,8 @@ void GameManager_W::leaveReplay() {
     playback->InvokePassTip();
 }
 
-Node* GameManager_W::toolButton(Tool tool) const {
-    return GameUIForm::instance ? &GameUIForm::instance->toolNode(tool) : nullptr;
+Node* GameManager_W::toolButton(Booster tool) const {
+    return GameUIForm::instance ? GameUIForm::instance->toolNode(tool) : nullptr;
 }
 
 Node* GameManager_W::containerNode(int index) const {

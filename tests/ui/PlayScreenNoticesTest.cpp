@@ -24,7 +24,7 @@ std::string coveredBy(const Node& notice) {
             return "container " + std::to_string(i + 1);
         }
     }
-    for (const Tool tool : {Tool::Undo, Tool::AddContainer, Tool::Answer}) {
+    for (const Booster tool : {Booster::Undo, Booster::AddContainer, Booster::Answer}) {
         const Node* button = game.toolButton(tool);
         if (button && button->shown() && overlap(bounds, button->worldBounds())) {
             return button->name();

@@ -4,6 +4,7 @@
 #include "ballsort/board/BallBoard.h"
 #include "ballsort/play/BallFlights.h"
 #include "ballsort/play/BallTaps.h"
+#include "ballsort/shared/BottleBoosters.h"
 #include "core/services/ads/ADManager.h"
 #include "core/services/analytics/FlurryEvents.h"
 #include "core/state/GameState.h"
@@ -25,7 +26,7 @@ constexpr float kSkipViewDelay = 0.2f;
 } // namespace
 
 void BallBoosters::Undo(bool isTest) {
-    if (game_.history.empty() || !(isTest || payForUndo())) {
+    if (!bottleBoosters::payForUndo(game_.history, isTest, AdFallback::Usual)) {
         return;
     }
     GameDiedCtr::instance->CloseDie();
@@ -39,7 +40,7 @@ void BallBoosters::Undo(bool isTest) {
 }
 
 void BallBoosters::AdToAddBottle() {
-    if (!game_.hud.unableAddBottle->active() && payForBottle()) {
+    if (bottleBoosters::payForExtraBottle(game_.hud, AdFallback::Usual)) {
         AddBottle();
     }
 }
@@ -47,19 +48,17 @@ void BallBoosters::AdToAddBottle() {
 void BallBoosters::AddBottle() {
     AddBottle_Guide4();
     GameDiedCtr::instance->CloseDie();
-    game_.hud.offerExtraBottle(false);
-    FlurryEvents::instance->UseHintEvent("Addtube");
+    bottleBoosters::extraBottleAdded(game_.hud);
 }
 
 void BallBoosters::AddBottle_Guide4() {
-    if (game_.board->places.hasRoom()) {
-        game_.board->places.showAnother();
+    if (bottleBoosters::showAnotherPlace(game_.board->places)) {
         game_.SetBottleSize();
     }
 }
 
 void BallBoosters::AdToPass() {
-    requestRewardedAd(AdType::GameViewPassLevel);
+    requestRewardedAd(boosterKind(Booster::Skip).ad);
 }
 
 void BallBoosters::PassCallBack() {
@@ -80,7 +79,7 @@ void BallBoosters::InvokePass() {
         GameState::lvPassCount.ChangeValue(1);
     }
     game_.startLevel();
-    FlurryEvents::instance->UseHintEvent("Skip");
+    reportUse(Booster::Skip);
 }
 
 void BallBoosters::InvokePass_ClosePassView() {

@@ -36,7 +36,7 @@ bool BallReplay::IsAlreadyTip() {
 void BallReplay::AdToTip() {
     if (!game_.level.offersReplay()) {
         GameSenceViewCtr::instance->LockBtn(kNoHint);
-    } else if (IsAlreadyTip() || payForAnswer()) {
+    } else if (IsAlreadyTip() || payFor(Booster::Answer)) {
         StartTipAct();
     }
 }

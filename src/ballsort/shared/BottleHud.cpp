@@ -27,15 +27,15 @@ void addTopRow(BottleHud& parts, GameSenceViewCtr& views) {
 
 Node& addSpentMarker(Node& parent, const Slot& slot) {
     Button& marker =
-        theme::iconButton(parent, "unableAddBottle", "icons/add_tube", slot, theme::Tone::Grey);
+        theme::iconButton(parent, "unableAddBottle", boosterKind(Booster::AddContainer).icon, slot,
+                          theme::Tone::Grey);
     return marker.setInteractable(false).node().setActive(false);
 }
 
 void addTools(BottleHud& parts) {
     Node& tools = *parts.tools;
-    parts.undo = &addBoostButton(tools, "Undo", "icons/undo", hud::kUndo, BoostType::undo);
-    parts.addBottle =
-        &addBoostButton(tools, "AdToAddBottle", "icons/add_tube", hud::kAddTube, BoostType::add);
+    parts.undo = &addBoostButton(tools, "Undo", hud::kUndo, Booster::Undo);
+    parts.addBottle = &addBoostButton(tools, "AdToAddBottle", hud::kAddTube, Booster::AddContainer);
     parts.unableAddBottle = &addSpentMarker(tools, hud::kAddTube);
 }
 
@@ -43,10 +43,10 @@ void addTools(BottleHud& parts) {
 void addAnswerAndSkip(BottleHud& parts, GameSenceViewCtr& views, bool withAnswer) {
     Node& tools = *parts.tools;
     if (withAnswer) {
-        parts.answer = &addBoostButton(tools, "AdToTip", "icons/hint", hud::kHint, BoostType::tip);
+        parts.answer = &addBoostButton(tools, "AdToTip", hud::kHint, Booster::Answer);
         parts.skipBtnObj = &addSkipButton(*parts.root);
     } else {
-        Button& skip = addBoostButton(tools, "passBtn", "icons/skip", hud::kHint, BoostType::pass);
+        Button& skip = addBoostButton(tools, "passBtn", hud::kHint, Booster::Skip);
         skip.clicked.connect(&views, &GameSenceViewCtr::OpenPassView);
         parts.skipBtnObj = &skip.node();
     }
@@ -82,8 +82,21 @@ void BottleHud::refreshCaption() const {
     lvTxt->node().get<LanguageText>()->LanguageCtr_changeEvent();
 }
 
-Node* BottleHud::buttonOf(Tool tool) const {
-    const Button* button = tool == Tool::Undo ? undo : tool == Tool::Answer ? answer : addBottle;
+Node* BottleHud::buttonOf(Booster booster) const {
+    const Button* button = nullptr;
+    switch (booster) {
+    case Booster::Undo:
+        button = undo;
+        break;
+    case Booster::AddContainer:
+        button = addBottle;
+        break;
+    case Booster::Answer:
+        button = answer;
+        break;
+    case Booster::Skip:
+        return skipBtnObj;
+    }
     return button ? &button->node() : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "bottlewater/play/WaterBoosters.h"
 
+#include "ballsort/shared/BottleBoosters.h"
 #include "bottlewater/GameManager_Water.h"
 #include "bottlewater/play/WaterPours.h"
 #include "bottlewater/play/WaterReferee.h"
@@ -13,13 +14,13 @@
 namespace vialmix {
 namespace {
 
-/// The variant sells no boosters for coins: without an ad, the player is only told so.
+/// Without an ad the variant only tells the player so: it offers no booster shop in its place.
 constexpr AdFallback kNoShop = AdFallback::Notice;
 
 } // namespace
 
 void WaterBoosters::Undo(bool isTest) {
-    if (game_.history.empty() || !(isTest || payForUndo(kNoShop))) {
+    if (!bottleBoosters::payForUndo(game_.history, isTest, kNoShop)) {
         return;
     }
     // The buttons are covered while water moves, but the developer's are not.
@@ -30,7 +31,7 @@ void WaterBoosters::Undo(bool isTest) {
 }
 
 void WaterBoosters::AdToAddBottle() {
-    if (!game_.hud.unableAddBottle->active() && payForBottle(kNoShop)) {
+    if (bottleBoosters::payForExtraBottle(game_.hud, kNoShop)) {
         AddBottle();
     }
 }
@@ -38,26 +39,24 @@ void WaterBoosters::AdToAddBottle() {
 void WaterBoosters::AddBottle() {
     AddBottle_Guide4();
     game_.referee->playGoesOn();
-    game_.hud.offerExtraBottle(false);
-    FlurryEvents::instance->UseHintEvent("Addtube");
+    bottleBoosters::extraBottleAdded(game_.hud);
 }
 
 void WaterBoosters::AddBottle_Guide4() {
-    if (game_.board.places.hasRoom()) {
-        game_.board.places.showAnother();
+    if (bottleBoosters::showAnotherPlace(game_.board.places)) {
         game_.SetBottleSize();
     }
 }
 
 void WaterBoosters::AdToPass() {
-    requestRewardedAd(AdType::GameViewPassLevel, kNoShop);
+    requestRewardedAd(boosterKind(Booster::Skip).ad, kNoShop);
 }
 
 void WaterBoosters::PassCallBack() {
     WaterLevel::advance();
     game_.startLevel();
     AllViewTool::close(GameSenceViewCtr::instance->passView);
-    FlurryEvents::instance->UseHintEvent("Skip");
+    reportUse(Booster::Skip);
 }
 
 } // namespace vialmix

@@ -2,6 +2,7 @@
 
 #include "challenges/tutorial/FirstMoveStep.h"
 #include "challenges/tutorial/Guide_1Ctr.h"
+#include "core/state/Boosters.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
@@ -83,7 +84,8 @@ Node& addExtraContainerGuide(PlayScene& scene) {
     overTool.attach<FollowObjTool>().isGuide_4Btn = true;
     theme::picture(overTool, "ui/glow", {{0, 0}, {460, 400}}, palette::kSunlight);
     const theme::ToolButton tool =
-        theme::toolButton(overTool, "AddBottle_Guide4", "icons/add_tube", {{0, 0}, hud::kToolSize});
+        theme::toolButton(overTool, "AddBottle_Guide4", boosterKind(Booster::AddContainer).icon,
+                          {{0, 0}, hud::kToolSize});
     theme::setTone(*tool.button, theme::Tone::Green);
     tool.showStock(1);
     tool.button->clicked.connect(&walker, [&walker] {

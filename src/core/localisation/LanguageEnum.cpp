@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/EnumTable.h"
+
 namespace vialmix {
 namespace {
 
@@ -32,6 +34,7 @@ constexpr std::array<LanguageNames, kLanguageCount> kLanguages{{
     {"Malay", "ms"},        {"Thai", "th"},
     {"Vietnamese", "vi"},
 }};
+static_assert(noRowIsMissing(kLanguages, &LanguageNames::name));
 
 } // namespace
 

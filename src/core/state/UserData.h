@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/state/Boosters.h"
+
 namespace vialmix {
 
 /// The water scene's player record.
 class UserData {
 public:
-    static constexpr int kUndosPerLevel = 5;
-
     /// The current level. Its home is the encrypted store: it is read once and written through.
     int Level() const;
     void SetLevel(int value);

@@ -18,30 +18,24 @@ namespace {
 struct Offer {
     const char* button;
     void (BoostBuyViewCtr::*buy)();
-    const char* icon;
-    const char* caption;
-    int count;
-    BoostType stock;
+    Booster booster;
 };
 
 /// The solution comes last.
 constexpr std::array<Offer, 3> kOffers{{
-    {"BuyBoost_Undo", &BoostBuyViewCtr::BuyBoost_Undo, "icons/undo", "booster_undo",
-     BoostBuyViewCtr::kUndosPerPurchase, BoostType::undo},
-    {"BuyBoost_Add", &BoostBuyViewCtr::BuyBoost_Add, "icons/add_tube", "booster_tube", 1,
-     BoostType::add},
-    {"BuyBoost_Tip", &BoostBuyViewCtr::BuyBoost_Tip, "icons/hint", "booster_solution", 1,
-     BoostType::tip},
+    {"BuyBoost_Undo", &BoostBuyViewCtr::BuyBoost_Undo, Booster::Undo},
+    {"BuyBoost_Add", &BoostBuyViewCtr::BuyBoost_Add, Booster::AddContainer},
+    {"BuyBoost_Tip", &BoostBuyViewCtr::BuyBoost_Tip, Booster::Answer},
 }};
 
 /// The tool button's badge, with what the player has left. No ad is on offer here.
-void addStockBadge(Node& card, BoostType stock, bool isWater) {
+void addStockBadge(Node& card, Booster stock, bool isWater) {
     Node& plate = theme::picture(card, "ui/badge_count", {{-350, 62}, {88, 64}}).node();
     const theme::ToolButton badge{
         .countBadge = &plate,
         .count = &theme::label(plate, {}, {{0, 1}, {66, 52}}, theme::kCaptionFont).setWrap(false),
         .adBadge = &card.add("noStock")};
-    if (isWater && stock == BoostType::undo) {
+    if (isWater && stock == Booster::Undo) {
         card.attach<UndoBtnCount>(badge);
     } else {
         card.attach<BoostTxtTool>(stock, badge);
@@ -49,10 +43,11 @@ void addStockBadge(Node& card, BoostType stock, bool isWater) {
 }
 
 Node& addOffer(Node& panel, BoostBuyViewCtr& shop, const Offer& offer, float y) {
+    const BoosterKind& kind = boosterKind(offer.booster);
     Node& card = theme::card(panel, "offer", {{0, y}, {800, 200}}).node();
-    theme::medallion(card, offer.icon, {-300, 0}, 150);
-    theme::body(card, viewText(offer.caption), {{-50, 34}, {310, 96}}).setAlign(HAlign::Left);
-    theme::label(card, plainText("x" + std::to_string(offer.count)), {{-50, -46}, {310, 64}},
+    theme::medallion(card, kind.icon, {-300, 0}, 150);
+    theme::body(card, viewText(kind.shopCaption), {{-50, 34}, {310, 96}}).setAlign(HAlign::Left);
+    theme::label(card, plainText("x" + std::to_string(kind.perPurchase)), {{-50, -46}, {310, 64}},
                  theme::kButtonFont, palette::kPurple)
         .setAlign(HAlign::Left);
     theme::textButton(card, offer.button, "ui/coin", plainText(BoostBuyViewCtr::kPrice),
@@ -76,7 +71,7 @@ void addBoostBuyView(PlayScene& scene, bool withSolution) {
     shop.balance = theme::coinPill(*dialog.panel, "balance", {{0, top - 170}, {300, 80}}).amount;
     float y = top - 340;
     for (const Offer& offer : offers) {
-        addStockBadge(addOffer(*dialog.panel, shop, offer, y), offer.stock, scene.isWater);
+        addStockBadge(addOffer(*dialog.panel, shop, offer, y), offer.booster, scene.isWater);
         y -= kOfferPitch;
     }
     scene.views.boostBuyView_ct_withTip = dialog.view;

@@ -14,20 +14,27 @@ void BoostBuyViewCtr::onEnable() {
 }
 
 void BoostBuyViewCtr::BuyBoost_Add() {
-    if (pay()) {
-        GameState::addBottleHint.ChangeValue(1);
-    }
+    buy(Booster::AddContainer);
 }
 
 void BoostBuyViewCtr::BuyBoost_Undo() {
-    if (pay()) {
-        Game::current()->addUndos(kUndosPerPurchase);
-    }
+    buy(Booster::Undo);
 }
 
 void BoostBuyViewCtr::BuyBoost_Tip() {
-    if (pay()) {
-        GameState::tipHint.ChangeValue(1);
+    buy(Booster::Answer);
+}
+
+void BoostBuyViewCtr::buy(Booster booster) {
+    if (!pay()) {
+        return;
+    }
+    const BoosterKind& kind = boosterKind(booster);
+    if (booster == Booster::Undo) {
+        // The pipe game keeps its undos apart.
+        Game::current()->addUndos(kind.perPurchase);
+    } else {
+        kind.stock.ChangeValue(kind.perPurchase);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/Boosters.h"
 #include "engine/scene/Behaviour.h"
 
 namespace vialmix {
@@ -10,7 +11,6 @@ class Text;
 class BoostBuyViewCtr : public Behaviour {
 public:
     static constexpr int kPrice = 200;
-    static constexpr int kUndosPerPurchase = 5;
 
     Text* balance = nullptr;
 
@@ -20,6 +20,8 @@ public:
 
 private:
     void onEnable() override;
+    /// Adds what one purchase of the booster gives, once the price is paid.
+    void buy(Booster booster);
     /// Takes the price and closes the view; false, with the flag, when the coins are short.
     bool pay();
 };

@@ -3,6 +3,7 @@
 #include "core/services/ads/ADManager.h"
 #include "core/services/ads/AdHandlers.h"
 #include "core/services/analytics/FlurryEvents.h"
+#include "core/state/Boosters.h"
 #include "core/state/GameState.h"
 #include "core/state/OnceFlag.h"
 #include "economy/coins/Coins.h"
@@ -37,8 +38,9 @@ int advanceGiftCount(int steps) {
 }
 
 /// The stock rises as the icon arrives. In a game without that tool the icon shrinks where it is.
-void flyToTool(FlyingPrize& icon, Tool tool, float seconds, StoredValue<int>& stock, int count) {
-    const Node* button = Game::current() ? Game::current()->toolButton(tool) : nullptr;
+void flyToTool(FlyingPrize& icon, Booster booster, float seconds, int count) {
+    const Node* button = Game::current() ? Game::current()->toolButton(booster) : nullptr;
+    StoredValue<int>& stock = boosterKind(booster).stock;
     icon.fly((button ? *button : icon.node()).worldPosition(), seconds, Ease::Linear,
              {&icon, [&stock, count] {
                   stock.ChangeValue(count);
@@ -224,11 +226,10 @@ void SpinActCtr::grant(const Prize& prize, int x) {
         showCoinGain(*GameSenceViewCtr::instance->spinCoinFlyObj);
     }
     if (prize.pass) {
-        flyToTool(prize.add ? *pass2 : *pass1, Tool::Answer, getGiftTime, GameState::tipHint, x);
+        flyToTool(prize.add ? *pass2 : *pass1, Booster::Answer, getGiftTime, x);
     }
     if (prize.add) {
-        flyToTool(prize.pass ? *add2 : *add1, Tool::AddContainer, getGiftTime,
-                  GameState::addBottleHint, x);
+        flyToTool(prize.pass ? *add2 : *add1, Booster::AddContainer, getGiftTime, x);
     }
 }
 

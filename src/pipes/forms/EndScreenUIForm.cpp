@@ -192,8 +192,7 @@ void EndScreenUIForm::HandleRewardCollectAnim() {
         forms.CoinHandler->GenerateCoins(CoinHandler::kUsualCount, node().worldPosition());
         break;
     case EndScreenRewardEnum::AddPipesX2:
-        CopyAndMoveReward(hud->toolNode(Tool::AddContainer),
-                          {hud, &GameUIForm::UpdateAddPipeCount});
+        CopyAndMoveReward(hud->AddPipe->node(), {hud, &GameUIForm::UpdateAddPipeCount});
         break;
     }
 }

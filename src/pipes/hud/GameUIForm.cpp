@@ -89,7 +89,7 @@ void GameUIForm::SetUICG(GameMode gameMode) {
     LevelText->node().setActive(!daily && !game_.isBattle);
     battleTitle->setActive(game_.isBattle);
     DailyChallengeDot->setActive(dataManager().DotCanShow());
-    toolNode(Tool::Answer).setActive(toolNode(Tool::Undo).active() && !game_.isBattle);
+    ShowAnswer->node().setActive(Undo->node().active() && !game_.isBattle);
 }
 
 void GameUIForm::SetTopButtons(bool on) {
@@ -99,7 +99,7 @@ void GameUIForm::SetTopButtons(bool on) {
 }
 
 void GameUIForm::BattleGame(bool isBattle) {
-    toolNode(Tool::Answer).setActive(!isBattle);
+    ShowAnswer->node().setActive(!isBattle);
     Lose_Battle->node().setActive(isBattle);
 }
 
@@ -116,8 +116,8 @@ void GameUIForm::SetAllButtons(bool on) {
 }
 
 void GameUIForm::showPipeAdded(bool added) {
-    const bool toolsShow = toolNode(Tool::Undo).active();
-    toolNode(Tool::AddContainer).setActive(toolsShow && !added);
+    const bool toolsShow = Undo->node().active();
+    AddPipe->node().setActive(toolsShow && !added);
     CantAddPipe->node().setActive(toolsShow && added);
 }
 
@@ -125,11 +125,19 @@ void GameUIForm::refreshLevelText() {
     LevelText->node().get<LanguageText>()->LanguageCtr_changeEvent();
 }
 
-Node& GameUIForm::toolNode(Tool tool) const {
-    if (tool == Tool::Undo) {
-        return Undo->node();
+Node* GameUIForm::toolNode(Booster booster) const {
+    switch (booster) {
+    case Booster::Undo:
+        return &Undo->node();
+    case Booster::AddContainer:
+        return &AddPipe->node();
+    case Booster::Answer:
+        return &ShowAnswer->node();
+    case Booster::Skip:
+        // The pipe game skips from its level-end form, not from the board.
+        return nullptr;
     }
-    return (tool == Tool::AddContainer ? AddPipe : ShowAnswer)->node();
+    return nullptr;
 }
 
 void GameUIForm::ToolsHandler() {

@@ -78,7 +78,8 @@ public:
     void SetAllButtons(bool on);
     void showPipeAdded(bool added);
     void refreshLevelText();
-    Node& toolNode(Tool tool) const;
+    /// None for a booster that the board has no button for.
+    Node* toolNode(Booster booster) const;
 
     /// Shows the stock of every tool. It runs each frame, since prizes and purchases change them.
     void ToolsHandler();

@@ -1,6 +1,7 @@
 #include "pipes/hud/GameUIView.h"
 
 #include "core/localisation/LanguageText.h"
+#include "core/state/Boosters.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "pipes/GameManager_W.h"
 #include "pipes/hud/GameUIForm.h"
@@ -47,7 +48,8 @@ void addLimits(GameUIForm& form, Node& top) {
 }
 
 void addAnswerTool(GameUIForm& form, Node& bar) {
-    const auto tool = theme::toolButton(bar, "ShowAnswer", "icons/hint", hud::kHint);
+    const auto tool =
+        theme::toolButton(bar, "ShowAnswer", boosterKind(Booster::Answer).icon, hud::kHint);
     form.ShowAnswer = tool.button;
     form.answerCount = tool.count;
     form.answerAdBadge = tool.adBadge;
@@ -58,17 +60,19 @@ void addAnswerTool(GameUIForm& form, Node& bar) {
 }
 
 void addTools(GameUIForm& form, Node& bar) {
-    const auto undo = theme::toolButton(bar, "Undo", "icons/undo", hud::kUndo);
+    const auto undo = theme::toolButton(bar, "Undo", boosterKind(Booster::Undo).icon, hud::kUndo);
     form.Undo = undo.button;
     form.UndoCount = undo.count;
     form.UndoAD = undo.adBadge;
 
-    const auto addPipe = theme::toolButton(bar, "AddPipe", "icons/add_tube", hud::kAddTube);
+    const auto addPipe =
+        theme::toolButton(bar, "AddPipe", boosterKind(Booster::AddContainer).icon, hud::kAddTube);
     form.AddPipe = addPipe.button;
     form.AddPipeCount = addPipe.count;
     form.AddPipeAD = addPipe.adBadge;
     form.CantAddPipe =
-        &theme::iconButton(bar, "CantAddPipe", "icons/add_tube", hud::kAddTube, theme::Tone::Grey);
+        &theme::iconButton(bar, "CantAddPipe", boosterKind(Booster::AddContainer).icon,
+                           hud::kAddTube, theme::Tone::Grey);
     form.CantAddPipe->node().setActive(false);
 
     addAnswerTool(form, bar);

@@ -18,6 +18,7 @@
 #include "pipes/play/NoMoveSignal.h"
 #include "pipes/play/PipeGuide.h"
 #include "ui/forms/UIManager.h"
+#include "ui/game/BoosterPayment.h"
 #include "ui/game/GameEvents.h"
 #include "ui/game/LevelPrompts.h"
 #include "ui/game/Milestones.h"
@@ -105,7 +106,7 @@ void LevelOutcome::InvokeWin() {
 }
 
 void LevelOutcome::AdToPass() {
-    requestRewardedAd(AdType::GameViewPassLevel);
+    requestRewardedAd(boosterKind(Booster::Skip).ad);
 }
 
 void LevelOutcome::skip() {
@@ -130,7 +131,7 @@ void LevelOutcome::finishSkip() {
     game_.daily->withdrawLoss();
     GameState::lvPassCount.ChangeValue(1);
     LevelWin(true);
-    FlurryEvents::instance->UseHintEvent("Skip");
+    reportUse(Booster::Skip);
 }
 
 void LevelOutcome::PassCallBack() {
@@ -143,7 +144,7 @@ void LevelOutcome::PassCallBack() {
     }
     game_.StartLevel(false, false);
     GameSenceViewCtr::instance->passView->setActive(false);
-    FlurryEvents::instance->UseHintEvent("Skip");
+    reportUse(Booster::Skip);
 }
 
 void LevelOutcome::scheduleFirstTimeViews(bool quiet) {

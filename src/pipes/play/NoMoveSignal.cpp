@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
+#include "engine/widgets/Button.h"
 #include "pipes/hud/GameUIForm.h"
 #include "ui/views/GameDiedCtr.h"
 
@@ -16,7 +17,8 @@ constexpr float kSwellSeconds = 1;
 } // namespace
 
 void NoMoveSignal::ToolBlink(bool pipeAdded) {
-    Node& button = GameUIForm::instance->toolNode(pipeAdded ? Tool::Undo : Tool::AddContainer);
+    const GameUIForm& hud = *GameUIForm::instance;
+    Node& button = (pipeAdded ? hud.Undo : hud.AddPipe)->node();
     GameDiedCtr::instance->Die();
 
     blinkSq.kill();

@@ -19,14 +19,9 @@
 #include "ui/views/GameSenceViewCtr.h"
 
 namespace vialmix {
-namespace {
-
-constexpr int kUndosPerAd = 5;
-
-} // namespace
 
 void PipeBoosters::reset() {
-    dataManager().UserData.Undo = UserData::kUndosPerLevel;
+    dataManager().UserData.Undo = kUndosPerLevel;
     GameUIForm::instance->UpdateUndoCount();
     SetPipeAdded(false);
 }
@@ -37,14 +32,14 @@ void PipeBoosters::OnUndoButtonDown() {
     }
     game_.noMove->stop();
     if (dataManager().UserData.Undo < 1) {
-        requestRewardedAd(AdType::GameViewAddUndo);
+        requestRewardedAd(boosterKind(Booster::Undo).ad);
         return;
     }
     game_.board->lowerSelected();
     game_.PopMove();
     game_.daily->MoveLeft += 1;
     UndoDecrease(1);
-    FlurryEvents::instance->UseHintEvent("Undo");
+    reportUse(Booster::Undo);
 }
 
 void PipeBoosters::UndoIncrease(int count) {
@@ -66,12 +61,12 @@ void PipeBoosters::OnAddPipeButtonDown() {
     }
     game_.noMove->stop();
     if (dataManager().UserData.AddPipe() < 1) {
-        requestRewardedAd(AdType::GameViewAddBottle);
+        requestRewardedAd(boosterKind(Booster::AddContainer).ad);
         return;
     }
     addPipe();
     AddPipeDecrease(1);
-    FlurryEvents::instance->UseHintEvent("Addtube");
+    reportUse(Booster::AddContainer);
 }
 
 void PipeBoosters::AddPipeIncrease(int count) {
@@ -102,7 +97,7 @@ void PipeBoosters::OnShowAnswerButtonDown() {
     AnswerPlayback& playback = *game_.playback;
     if (!playback.hasAnswer()) {
         GameSenceViewCtr::instance->LockBtn(kNoHint);
-    } else if (playback.IsAlreadyTip() || payForAnswer()) {
+    } else if (playback.IsAlreadyTip() || payFor(Booster::Answer)) {
         playback.OnShowAnswerRwdADEnd();
     }
 }

@@ -4,6 +4,7 @@
 #include "core/localisation/Phrase.h"
 #include "core/state/GameState.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "pipes/GameManager_W.h"
 #include "pipes/board/Pipe.h"
@@ -43,7 +44,7 @@ void PipeGuide::GuideHandler(int level) {
         form.GuideText->node().setActive(true);
     } else if (level == kToolLesson) {
         GuideCtr::instance->ShowGuide4();
-        form.toolNode(Tool::Answer).setActive(false);
+        form.ShowAnswer->node().setActive(false);
     }
 }
 

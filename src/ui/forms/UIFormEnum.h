@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/EnumTable.h"
+
 namespace vialmix {
 
 /// One id for each form class. A form class names its own as `kId`.
@@ -36,8 +38,11 @@ struct FormInfo {
     UIRootEnum root = UIRootEnum::SafeArea;
 };
 
+inline constexpr std::size_t kFormCount =
+    static_cast<std::size_t>(UIFormEnum::DailyChallengeReviveUIForm) + 1;
+
 /// In the order of `UIFormEnum`.
-inline constexpr std::array<FormInfo, 12> kForms{{
+inline constexpr std::array<FormInfo, kFormCount> kForms{{
     {UIFormEnum::GameUIForm, "GameUIForm", UIFormTypeEnum::Default},
     {UIFormEnum::EndScreenUIForm, "EndScreenUIForm", UIFormTypeEnum::PopUp,
      UIRootEnum::FullScreenArea},
@@ -55,6 +60,7 @@ inline constexpr std::array<FormInfo, 12> kForms{{
     {UIFormEnum::DailyChallengeLoseUIForm, "DailyChallengeLoseUIForm"},
     {UIFormEnum::DailyChallengeReviveUIForm, "DailyChallengeReviveUIForm"},
 }};
+static_assert(rowsFollowTheEnum(kForms, &FormInfo::id));
 
 constexpr const FormInfo& formInfo(UIFormEnum id) {
     return kForms[static_cast<std::size_t>(id)];

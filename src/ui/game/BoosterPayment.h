@@ -1,16 +1,16 @@
 #pragma once
 
 #include "core/services/ads/ADManager.h"
+#include "core/state/Boosters.h"
 
 namespace vialmix {
 
-/// What every level start and every undo ad set the stock of undos to.
-inline constexpr int kFreeUndos = 5;
+/// Takes one from the booster's stock. When that is empty it asks for the booster's ad and returns
+/// false; when no ad can show, `fallback` says what the player gets instead. The pipe game keeps
+/// its undos apart, and pays for them itself.
+bool payFor(Booster booster, AdFallback fallback = AdFallback::Usual);
 
-/// Each takes one from its stock. When that is empty it asks for the ad and returns false; when no
-/// ad can show, `fallback` says what the player gets instead.
-bool payForUndo(AdFallback fallback = AdFallback::Usual);
-bool payForBottle(AdFallback fallback = AdFallback::Usual);
-bool payForAnswer();
+/// Reports a use of the booster, where its use is reported at all.
+void reportUse(Booster booster);
 
 } // namespace vialmix

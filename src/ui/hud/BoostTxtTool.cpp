@@ -1,7 +1,6 @@
 #include "ui/hud/BoostTxtTool.h"
 
 #include "core/state/DataManager.h"
-#include "core/state/GameState.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "ui/game/Game.h"
@@ -9,34 +8,26 @@
 
 namespace vialmix {
 
-int BoostTxtTool::charges() const {
-    switch (type) {
-    case BoostType::undo:
-        return Game::currentIs(GameKind::Pipes) ? dataManager().UserData.Undo
-                                                : GameState::undoHint.GetValue();
-    case BoostType::pass:
-        return GameState::passHint.GetValue();
-    case BoostType::add:
-        return GameState::addBottleHint.GetValue();
-    case BoostType::tip:
-        return GameState::tipHint.GetValue();
+int boosterStock(Booster booster) {
+    if (booster == Booster::Undo && Game::currentIs(GameKind::Pipes)) {
+        return dataManager().UserData.Undo;
     }
-    return 0;
+    return boosterKind(booster).stock.GetValue();
 }
 
 void BoostTxtTool::refresh() {
-    const int left = charges();
+    const int left = boosterStock(type);
     countObj->setActive(left > 0);
-    adObj->setActive(left <= 0 && !(type == BoostType::tip && isAnswerPaid()));
+    adObj->setActive(left <= 0 && !(type == Booster::Answer && isAnswerPaid()));
     if (left > 0) {
         countTxt->setText("x" + std::to_string(left));
     }
 }
 
-Button& addBoostButton(Node& parent, std::string name, const std::string& icon, const Slot& slot,
-                       BoostType type) {
-    const theme::ToolButton tool = theme::toolButton(parent, std::move(name), icon, slot);
-    tool.button->node().attach<BoostTxtTool>(type, tool);
+Button& addBoostButton(Node& parent, std::string name, const Slot& slot, Booster booster) {
+    const theme::ToolButton tool =
+        theme::toolButton(parent, std::move(name), boosterKind(booster).icon, slot);
+    tool.button->node().attach<BoostTxtTool>(booster, tool);
     return *tool.button;
 }
 

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "core/state/Boosters.h"
 #include "engine/scene/Behaviour.h"
 #include "ui/theme/Buttons.h"
 
 namespace vialmix {
 
-enum class BoostType { undo, pass, add, tip };
-
 /// Keeps a booster button's badge up to date: the charges left, or else the ad mark.
 class BoostTxtTool : public Behaviour {
 public:
-    BoostTxtTool(BoostType boost, const theme::ToolButton& button)
+    BoostTxtTool(Booster boost, const theme::ToolButton& button)
         : type(boost), adObj(button.adBadge), countObj(button.countBadge), countTxt(button.count) {}
 
-    BoostType type;
+    Booster type;
     Node* adObj;
     Node* countObj;
     Text* countTxt;
@@ -22,12 +21,13 @@ private:
     void onEnable() override { refresh(); }
     void onUpdate(float) override { refresh(); }
 
-    int charges() const;
     void refresh();
 };
 
-/// A tool button whose badge follows the stock of that booster.
-Button& addBoostButton(Node& parent, std::string name, const std::string& icon, const Slot& slot,
-                       BoostType type);
+/// What is left of the booster in the game that is being played.
+int boosterStock(Booster booster);
+
+/// A tool button with the booster's icon, whose badge follows its stock.
+Button& addBoostButton(Node& parent, std::string name, const Slot& slot, Booster booster);
 
 } // namespace vialmix

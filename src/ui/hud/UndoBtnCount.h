@@ -7,8 +7,7 @@ namespace vialmix {
 /// A badge with the water scene's undos.
 class UndoBtnCount final : public BoostTxtTool {
 public:
-    explicit UndoBtnCount(const theme::ToolButton& button)
-        : BoostTxtTool(BoostType::undo, button) {}
+    explicit UndoBtnCount(const theme::ToolButton& button) : BoostTxtTool(Booster::Undo, button) {}
 };
 
 } // namespace vialmix

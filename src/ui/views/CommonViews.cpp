@@ -2,6 +2,7 @@
 
 #include "core/services/ads/ADManager.h"
 #include "core/services/device/WebConnectionChecker.h"
+#include "core/state/Boosters.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectClip.h"
@@ -56,16 +57,17 @@ DialogView addNotice(PlayScene& scene, const char* name, const char* heading, co
 }
 
 void addPassView(PlayScene& scene) {
-    const DialogView pass = addNotice(scene, "passView", "skip_title", "icons/skip", "skip_offer");
+    const DialogView pass =
+        addNotice(scene, "passView", "skip_title", boosterKind(Booster::Skip).icon, "skip_offer");
     pass.tool->closesAtMatchEnd = true;
     theme::adButton(*pass.panel, "AdToPass", viewText("skip"), kNoticeButton)
-        .clicked.connect(pass.tool, [] { requestRewardedAd(AdType::GameViewPassLevel); });
+        .clicked.connect(pass.tool, [] { requestRewardedAd(boosterKind(Booster::Skip).ad); });
     scene.views.passView = pass.view;
 }
 
 void addReplayEndView(PlayScene& scene) {
-    const DialogView end =
-        addNotice(scene, "tipActPassView", "your_turn", "icons/hint", "replay_over");
+    const DialogView end = addNotice(scene, "tipActPassView", "your_turn",
+                                     boosterKind(Booster::Answer).icon, "replay_over");
     theme::textButton(*end.panel, "PassTipAct", "icons/play", viewText("play"), kNoticeButton,
                       theme::Tone::Green)
         .clicked.connect(end.tool, &AllViewTool::CloseBtn);

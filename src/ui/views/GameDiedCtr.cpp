@@ -66,7 +66,7 @@ void GameDiedCtr::CloseDie() {
     toast->setActive(false);
 
     const Game* game = Game::current();
-    for (const Tool tool : {Tool::Undo, Tool::AddContainer, Tool::Answer}) {
+    for (const Booster tool : {Booster::Undo, Booster::AddContainer, Booster::Answer}) {
         if (Node* button = game ? game->toolButton(tool) : nullptr) {
             button->setScale(1);
         }

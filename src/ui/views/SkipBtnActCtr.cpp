@@ -1,5 +1,6 @@
 #include "ui/views/SkipBtnActCtr.h"
 
+#include "core/state/Boosters.h"
 #include "core/state/ContrastTestCtr.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
@@ -28,8 +29,8 @@ Node& addSkipButton(Node& parent) {
         button.clicked.connect(&act, [] { GameSenceViewCtr::instance->OpenPassView(); });
         return &button.node();
     };
-    act.tipBtn = addButton("tipBtn", "icons/hint");
-    act.passBtn = addButton("passBtn", "icons/skip");
+    act.tipBtn = addButton("tipBtn", boosterKind(Booster::Answer).icon);
+    act.passBtn = addButton("passBtn", boosterKind(Booster::Skip).icon);
     return holder;
 }
 

@@ -4,6 +4,7 @@
 #include "challenges/battle/rank/TierBadges.h"
 #include "challenges/battle/rank/TierRewards.h"
 #include "core/skins/SkinPictures.h"
+#include "core/state/Boosters.h"
 #include "engine/widgets/Particles.h"
 #include "ui/theme/Theme.h"
 #include "ui/views/ViewBuilder.h"
@@ -73,11 +74,11 @@ Node& addRewardGoods(Node& parent, int index, Vec2 position, Color ink) {
     };
 
     const TierReward& reward = kTierRewards.at(index);
-    for (const auto& [icon, count] : {std::pair{"icons/add_tube", reward.tubes},
-                                      {"icons/skip", reward.skips},
-                                      {"icons/hint", reward.solutions}}) {
+    for (const auto& [booster, count] : {std::pair{Booster::AddContainer, reward.tubes},
+                                         {Booster::Skip, reward.skips},
+                                         {Booster::Answer, reward.solutions}}) {
         if (count > 0) {
-            add(icon, plainText("x" + std::to_string(count)), 72);
+            add(boosterKind(booster).icon, plainText("x" + std::to_string(count)), 72);
         }
     }
     if (reward.coins > 0) {

@@ -5,6 +5,7 @@
 #include "core/services/ads/ADTimeTool.h"
 #include "core/services/ads/ConfigUtilityClient.h"
 #include "core/services/analytics/FlurryEvents.h"
+#include "core/state/Boosters.h"
 #include "core/state/ContrastTestCtr.h"
 #include "core/state/DataManager.h"
 #include "core/state/GameState.h"
@@ -14,38 +15,63 @@
 namespace vialmix {
 namespace {
 
-constexpr int kUndosPerAd = 5;
 /// Seconds for which a reward may still follow the dismissal of its ad.
 constexpr float kDismissalDelay = 0.3f;
 constexpr TimerName kDismissalCall{"InvokeADCloseFunc"};
 
-struct RewardNames {
-    const char* type;
-    const char* analytics;
-};
+/// The kind's name in the log; none for a value that is no kind. A switch, so that the compiler
+/// names a kind that has no name.
+const char* typeName(AdType type) {
+    switch (type) {
+    case AdType::GameViewAddUndo:
+        return "GameViewAddUndo";
+    case AdType::GameViewAddBottle:
+        return "GameViewAddBottle";
+    case AdType::GameViewPassLevel:
+        return "GameViewPassLevel";
+    case AdType::ShopViewAddCoin:
+        return "ShopViewAddCoin";
+    case AdType::WinViewAddCoin:
+        return "WinViewAddCoin";
+    case AdType::AdSpin:
+        return "AdSpin";
+    case AdType::AdGetSpinReward:
+        return "AdGetSpinReward";
+    case AdType::AdGetFirstWinReward:
+        return "AdGetFirstWinReward";
+    case AdType::AdGetBattleTili:
+        return "AdGetBattleTili";
+    case AdType::AdGetWin10Gift:
+        return "AdGetWin10Gift";
+    case AdType::GameViewTip:
+        return "GameViewTip";
+    }
+    return nullptr;
+}
 
-constexpr std::array<RewardNames, kAdTypeCount> kRewardNames{{
-    {"GameViewAddUndo", "Undo"},
-    {"GameViewAddBottle", "AddTube"},
-    {"GameViewPassLevel", "Skip"},
-    {"ShopViewAddCoin", "Shop"},
-    {"WinViewAddCoin", "Pass"},
-    {"AdSpin", "AdSpin"},
-    {"AdGetSpinReward", "AdGetSpinReward"},
-    {"AdGetFirstWinReward", "AdGetFirstWinReward"},
-    {"AdGetBattleTili", "AdGetBattleTili"},
-    {"AdGetWin10Gift", "AdGetWin10Gift"},
-    {"GameViewTip", "Hint"},
-}};
+/// The name under which the reward is reported: a booster's own, else mostly that of the kind.
+const char* analyticsName(AdType type) {
+    if (const BoosterKind* booster = boosterPaidBy(type)) {
+        return booster->rewardEvent;
+    }
+    switch (type) {
+    case AdType::ShopViewAddCoin:
+        return "Shop";
+    case AdType::WinViewAddCoin:
+        return "Pass";
+    default:
+        return typeName(type);
+    }
+}
 
 bool isKnown(AdType type) {
-    return static_cast<std::size_t>(type) < kRewardNames.size();
+    return typeName(type) != nullptr;
 }
 
 /// The kinds that the booster shop also sells.
 bool isBooster(AdType type) {
-    return type == AdType::GameViewAddUndo || type == AdType::GameViewAddBottle ||
-           type == AdType::GameViewTip;
+    const BoosterKind* booster = boosterPaidBy(type);
+    return booster && booster->shopCaption;
 }
 
 void logReward(AdType type, const char* name) {
@@ -141,20 +167,19 @@ void ADManager::RewardAdOnFinishWithRewarded() {
 
 void ADManager::grantReward() {
     const AdType type = adType;
-    const RewardNames& names = kRewardNames[static_cast<std::size_t>(type)];
-    logReward(type, names.type);
+    logReward(type, typeName(type));
 
     if (const Callback<>& grant = adHandlers().reward(type)) {
         grant();
     } else if (type == AdType::GameViewAddUndo) {
         GameState::undoHint.SetValue(kUndosPerAd);
     } else {
-        reportFault(fmt::format("nothing in this scene grants the reward {}", names.type));
+        reportFault(fmt::format("nothing in this scene grants the reward {}", typeName(type)));
     }
 
-    FlurryEvents::instance->RewardAdsEvent(names.analytics);
+    FlurryEvents::instance->RewardAdsEvent(analyticsName(type));
     if (isBooster(type)) {
-        FlurryEvents::instance->GetBoostEvents(names.analytics, "ad");
+        FlurryEvents::instance->GetBoostEvents(analyticsName(type), "ad");
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/EnumTable.h"
+
 namespace vialmix {
 namespace {
 
@@ -65,6 +67,7 @@ constexpr std::array<SystemLanguageRow, kSystemLanguageCount> kSystemLanguages{{
     {"Luxembourgish"},
     {"Malay", "ms"},
 }};
+static_assert(noRowIsMissing(kSystemLanguages, &SystemLanguageRow::name));
 
 } // namespace
 

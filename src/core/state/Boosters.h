@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "core/services/ads/AdType.h"
+#include "core/state/StoredValue.h"
+
+namespace vialmix {
+
+/// The boosters of the three games, in the order of `kBoosters`.
+enum class Booster { Undo, AddContainer, Answer, Skip };
+
+inline constexpr std::size_t kBoosterCount = static_cast<std::size_t>(Booster::Skip) + 1;
+
+/// The undos with which every level starts.
+inline constexpr int kUndosPerLevel = 5;
+/// The undos that an undo ad gives. The ball and bottle games set their stock to it, and the pipe
+/// game adds it to its own.
+inline constexpr int kUndosPerAd = 5;
+/// The undos that one purchase in the booster shop adds.
+inline constexpr int kUndosPerPurchase = 5;
+
+/// What the games, the shop, the prizes and the reports know of one booster.
+struct BoosterKind {
+    Booster booster;
+    /// Kept under the key that it always had. The pipe game keeps its undos in its player's record
+    /// instead.
+    StoredValue<int>& stock;
+    /// The rewarded ad that pays for one when the stock is empty.
+    AdType ad;
+    const char* icon;
+    /// The text of its offer in the booster shop; none when the shop does not sell it.
+    const char* shopCaption;
+    /// What one purchase in the shop adds to the stock.
+    int perPurchase;
+    /// The name under which a use is reported, after "Power"; none when a use is not reported.
+    const char* useEvent;
+    /// The name under which its ad's reward is reported.
+    const char* rewardEvent;
+};
+
+const BoosterKind& boosterKind(Booster booster);
+/// The booster that an ad of that kind pays for; none for the other kinds.
+const BoosterKind* boosterPaidBy(AdType ad);
+
+} // namespace vialmix
