@@ -21,6 +21,7 @@ constexpr std::size_t kScreensListed = 3;
 /// The median, over several launches, of the heaviest frame that follows `action` on a still board.
 double costOf(const GameUnderTest& subject, const std::function<void()>& action) {
     std::vector<double> costs;
+    costs.reserve(kLaunchesEach);
     for (int launch = 0; launch < kLaunchesEach; ++launch) {
         costs.push_back(inFreshProcess([&] {
             MeasuredGame game(subject);

@@ -42,9 +42,9 @@ TIME_DRIVER_CALL(glBufferData, (GLenum target, GLsizeiptr size, const void* data
 TIME_DRIVER_CALL(glDrawElements, (GLenum mode, GLsizei count, GLenum type, const void* indices),
                  mode, count, type, indices)
 TIME_DRIVER_CALL(glTexImage2D,
-                 (GLenum target, GLint level, GLint stored, GLsizei width, GLsizei height,
+                 (GLenum target, GLint level, GLint internalformat, GLsizei width, GLsizei height,
                   GLint border, GLenum format, GLenum type, const void* pixels),
-                 target, level, stored, width, height, border, format, type, pixels)
+                 target, level, internalformat, width, height, border, format, type, pixels)
 TIME_DRIVER_CALL(glTexSubImage2D,
                  (GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height,
                   GLenum format, GLenum type, const void* pixels),

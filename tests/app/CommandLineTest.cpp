@@ -6,7 +6,8 @@
 namespace vialmix {
 namespace {
 
-int run(CommandLine& commandLine, std::vector<const char*> arguments, std::function<int()> body) {
+int run(CommandLine& commandLine, std::vector<const char*> arguments,
+        const std::function<int()>& body) {
     arguments.insert(arguments.begin(), "program");
     return commandLine.run(static_cast<int>(arguments.size()), arguments.data(), body);
 }

@@ -29,6 +29,7 @@ constexpr double kFrame = 1.0 / Driver::kFramesPerSecond;
 
 std::vector<LanguageEnum> allLanguages() {
     std::vector<LanguageEnum> languages;
+    languages.reserve(kLanguageCount);
     for (int index = 0; index < kLanguageCount; ++index) {
         languages.push_back(static_cast<LanguageEnum>(index));
     }

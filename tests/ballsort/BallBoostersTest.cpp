@@ -113,7 +113,7 @@ TEST(BallBoosters, AFullBoardOffersNoExtraBottle) {
 /// Starts the paid replay, and returns the board as it stood.
 Tubes startReplay(Player& player, int level) {
     player.bootAt(level);
-    const Tubes start = player.board().tubes;
+    Tubes start = player.board().tubes;
     GameState::tipHint.SetValue(1);
     player.tap("AdToTip");
     return start;

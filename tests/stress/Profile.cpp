@@ -35,7 +35,7 @@ void launchAsSomeone(Session& session, std::uint64_t seed, Random& dice) {
     session.settings = kGames[seed % std::size(kGames)];
     session.settings.push_back(std::string("locale=") + dice.pick(kLocales));
     if (dice.range(0, 10) == 0) {
-        session.settings.push_back("ads=none");
+        session.settings.emplace_back("ads=none");
     }
     session.size = dice.pick(kSizes);
     session.writeFile("UserData.es3",

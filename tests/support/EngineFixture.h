@@ -22,7 +22,7 @@ protected:
             engine.frame(kFrame);
         }
     }
-    auto note(std::string event) {
+    auto note(const std::string& event) {
         return [this, event] { events.push_back(event); };
     }
 

@@ -31,7 +31,7 @@ public:
     /// "KEY=VALUE".
     explicit Player(std::vector<std::string> settings = {});
     /// Without `start` it is the real game from its boot scene.
-    Player(PlatformOptions options, PixelSize size, Driver::Start start = {});
+    Player(PlatformOptions wanted, PixelSize size, Driver::Start start = {});
     ~Player();
 
     /// Lets the lucky wheel and the daily gift open by themselves, which they otherwise never do.

@@ -105,7 +105,7 @@ TEST_F(Promotion, FetchesOnceAndAgainOnlyWhenTheSizeChanges) {
     EXPECT_EQ(readFile(pushCache::templatePath(kApp)), sample(kApps[1]));
     EXPECT_EQ(requests(kApps[1]), 1);
 
-    player.options.overrides.push_back("promotion_server=");
+    player.options.overrides.emplace_back("promotion_server=");
     launch();
     EXPECT_EQ(cells(), Names{});
     EXPECT_EQ(requests("PushConfig"), 3);

@@ -19,7 +19,7 @@ namespace {
 
 std::string makeFolder(const std::string& path) {
     std::error_code error;
-    const std::string absolute = std::filesystem::absolute(path, error);
+    std::string absolute = std::filesystem::absolute(path, error);
     // Refused before anything is kept, or the save files would be kept without the stores.
     if (absolute.size() > StoreDatabase::longestFolderPath()) {
         throw std::runtime_error(fmt::format(

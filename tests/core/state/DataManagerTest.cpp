@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "core/skins/SkinCtr.h"
@@ -50,7 +52,7 @@ protected:
 
     void writeLevel(const LevelFile& file, std::vector<int> ids) {
         levels.write(file.path() + ".txt",
-                     file.folder.encode({.ids = ids}, SafetyUtils::SecretKey()));
+                     file.folder.encode({.ids = std::move(ids)}, SafetyUtils::SecretKey()));
     }
 
     TempFolder levels;
@@ -77,7 +79,7 @@ TEST_F(DataManagerTest, EveryRecordComesBackButNotTheUndoCount) {
     const ShopData shop = data.ShopData;
     const DailyChallengeHistory daily = data.DailyChallengeData;
 
-    game.options.overrides.push_back("locale=de_DE");
+    game.options.overrides.emplace_back("locale=de_DE");
     relaunch();
 
     user.Undo = 5;
