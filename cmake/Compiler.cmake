@@ -1,4 +1,5 @@
 option(VIALMIX_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(VIALMIX_SANITIZE_THREADS "Build with the thread sanitizer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -14,6 +15,12 @@ if(VIALMIX_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(VIALMIX_SANITIZE_THREADS)
+    # Under this sanitizer GCC 12 takes an engaged std::optional's copy for an uninitialised read.
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+    add_link_options(-fsanitize=thread)
 endif()
 
 find_program(CCACHE ccache)
