@@ -1,5 +1,6 @@
 option(VIALMIX_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 option(VIALMIX_SANITIZE_THREADS "Build with the thread sanitizer" OFF)
+option(VIALMIX_FUZZ "Build for libFuzzer, which needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -15,6 +16,12 @@ if(VIALMIX_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(VIALMIX_FUZZ)
+    # Coverage for the fuzzer throughout; only its entry points link its main. Clang 14 cannot
+    # compile a coroutine with both the fuzzer's coverage and the check of indirect calls' types.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 if(VIALMIX_SANITIZE_THREADS)

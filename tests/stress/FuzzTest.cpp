@@ -8,6 +8,7 @@
 #include "core/services/promotion/PushCache.h"
 #include "core/state/DataManager.h"
 #include "core/state/NormalSave.h"
+#include "fuzz/Readers.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -27,12 +28,6 @@ constexpr int kUsualRounds = 20;
 constexpr int kInputsPerRound = 100;
 constexpr std::size_t kShownBytes = 400;
 
-void require(bool holds, const char* what) {
-    if (!holds) {
-        throw std::runtime_error(what);
-    }
-}
-
 using Mangle = std::string (*)(std::string, Random&);
 
 /// Hands `read` garbled copies of a sound input. Whatever it throws is a failure.
@@ -47,26 +42,6 @@ void fuzz(const std::string& sound, Random& dice,
                 fmt::format("{}, reading {}", error.what(),
                             testing::PrintToString(input.substr(0, kShownBytes))));
         }
-    }
-}
-
-/// Either the level is refused, or every game can lay it out and replay its solution.
-void readLevel(const LevelFolder& folder, const std::string& content) {
-    LevelData level;
-    try {
-        level = folder.decode(content, SafetyUtils::SecretKey());
-        validateLevel(level);
-    } catch (const LevelError&) {
-        return;
-    }
-    const int tubes = level.board().size();
-    require(tubes >= 1 && tubes <= kMaxTubes, "the containers do not fit the board");
-    require(std::ssize(level.bottleCells()) == tubes, "the bottles differ");
-    require(std::ssize(level.Init(5, !folder.enciphered).pipeDatas) == tubes, "the pipes differ");
-    require(level.board().colourCount() <= kMaxColours, "there are too many colours");
-    for (const Move& move : level.solution()) {
-        require(std::min(move.from, move.to) >= 0 && std::max(move.from, move.to) < tubes,
-                "the solution leaves the board");
     }
 }
 
@@ -95,50 +70,36 @@ TEST(Fuzz, LevelFilesAreReadOrRefused) {
     });
 }
 
-/// `check` gets what is loaded from each garbled file.
-template <class Record, class Check>
-void fuzzRecord(const std::string& fields, Random& dice, Check check) {
+/// What is loaded from each garbled file must be within its ranges.
+template <class Record>
+void fuzzRecord(const std::string& fields, Random& dice) {
     const std::string name = recordName<Record>();
     fuzz(fmt::format(R"({{"{}":{{{}}}}})", name, fields), dice, [&](const std::string& content) {
         TempFolder folder;
         std::ofstream(folder / SaveFiles::fileName(name)) << content;
         const Platform platform(testOptions({}, folder));
         Record record = loadRecord<Record>();
-        require(check(record), "a value is out of its range");
+        require(withinRanges(record), "a value is out of its range");
     });
 }
 
 TEST(Fuzz, SaveFilesGiveARecordWithinItsRanges) {
     forEachRound(3, [](std::uint64_t seed) {
         Random dice(seed);
-        fuzzRecord<UserData>(
-            R"("GiftPercent":0.5,"Coins":70,"Reviewed":true)", dice, [](auto& user) {
-                return user.Coins >= 0 && user.GiftPercent >= 0 && user.GiftPercent <= 1;
-            });
-        fuzzRecord<SettingsData>(R"("Sound":false,"CurrentLanguage":3)", dice, [](auto& settings) {
-            return settings.CurrentLanguage >= LanguageEnum::Unset &&
-                   static_cast<int>(settings.CurrentLanguage) < kLanguageCount;
-        });
+        fuzzRecord<UserData>(R"("GiftPercent":0.5,"Coins":70,"Reviewed":true)", dice);
+        fuzzRecord<SettingsData>(R"("Sound":false,"CurrentLanguage":3)", dice);
         fuzzRecord<ShopData>(
             R"("CurrentBackground":2,"pipeSkinDatas":{"1":{"id":1,"unlocked":true}},)"
             R"("backgroundDatas":{"2":{"id":2,"unlocked":true}})",
-            dice, [](auto& shop) {
-                shop.UpdateShopData();
-                return shop.backgroundDatas.contains(shop.CurrentBackground) &&
-                       shop.pipeSkinDatas.size() == ShopData::pipeSkinCount;
-            });
+            dice);
         fuzzRecord<DailyChallengeData>(
             R"("Bronze":1,"monthsData":{"20263":{"Wins":5,"Crowns":2,"Trophies":1,"TotalDays":31}},)"
             R"("daysData":{"2026-03-05":{"Passed":1,"Unlocked":1,"Crown":0}})",
-            dice, [](auto& daily) {
-                saveRecord(daily);
-                const DCMonthData& month = daily.GetMonthData({2026, 3, 5});
-                return daily.Bronze >= 0 && month.Wins >= 0 && month.Percent() <= 1;
-            });
+            dice);
         fuzzRecord<DailyChallengeSave>(
             R"("level":7,"undoCount":2,"ids":[1,2,0,0],"moves":[{"from":0,"to":1,"count":2}],)"
             R"("timeLeft":30,"maxMove":9)",
-            dice, [](auto& game) { return game.undoCount >= 0 && game.timeLeft >= 0; });
+            dice);
     });
 }
 
@@ -147,13 +108,7 @@ TEST(Fuzz, PromotionAnswersAreReadOrRefused) {
     const std::string server = PROMOTION_SAMPLE "/Loomhall/CrossPromote_Marl6/";
     forEachRound(kUsualRounds / 4, [&](std::uint64_t seed) {
         Random dice(seed);
-        fuzz(readFile(server + "PushConfig").value(), dice, [](const std::string& text) {
-            for (const PushItem& item : PushConfig::parse(text).value_or(PushConfig()).PushList) {
-                require(!isPackageName(item.packageName) ||
-                            item.packageName.find_first_of({'/', '\0'}) == std::string::npos,
-                        "a package name leaves its folder");
-            }
-        });
+        fuzz(readFile(server + "PushConfig").value(), dice, readPushConfig);
     });
 }
 
