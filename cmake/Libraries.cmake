@@ -12,6 +12,7 @@ pkg_check_modules(Curl REQUIRED libcurl)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)

@@ -37,6 +37,47 @@ void swapIfLarger(std::vector<Pixel>& candidate, std::vector<Pixel>& holder) {
     }
 }
 
+constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1A\n", 8};
+/// A chunk's length and name before its data, and its check sum after.
+constexpr std::size_t kChunkFrame = 12;
+
+/// The chunks that decide the pixels. libpng inflates and keeps the others, such as texts and
+/// colour profiles, each up to 8 MB: a small file could ask for a gigabyte that way.
+bool decidesPixels(std::string_view name) {
+    for (const std::string_view kept :
+         {"IHDR", "PLTE", "tRNS", "gAMA", "sRGB", "cHRM", "sBIT", "IDAT", "IEND"}) {
+        if (name == kept) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The file without the chunks that do not decide the pixels. Past a chunk that runs beyond the
+/// end, the rest is left as it is, for the decoder to refuse.
+std::string pixelChunksOf(std::string_view png) {
+    if (!png.starts_with(kPngSignature)) {
+        return std::string(png);
+    }
+    std::string kept(kPngSignature);
+    std::size_t at = kPngSignature.size();
+    while (png.size() - at >= kChunkFrame) {
+        const auto byte = [&](std::size_t index) {
+            return static_cast<std::size_t>(static_cast<unsigned char>(png[at + index]));
+        };
+        const std::size_t length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        if (length > png.size() - at - kChunkFrame) {
+            break;
+        }
+        if (decidesPixels(png.substr(at + 4, 4))) {
+            kept.append(png.substr(at, kChunkFrame + length));
+        }
+        at += kChunkFrame + length;
+    }
+    kept.append(png.substr(at));
+    return kept;
+}
+
 } // namespace
 
 Bitmap::Bitmap(PixelSize size) : size_(size) {
@@ -58,6 +99,7 @@ std::optional<Bitmap> Bitmap::fromPng(std::string_view bytes, int longestSide,
                                       std::string* whyNot) {
     // libpng's own reader of memory ends every file at its last byte and turns every damage into
     // an error of this image, never into a message on the terminal or a read that is tried again.
+    // It inflates the pixels row by row, into a bitmap of the size checked below.
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     const auto refuse = [&](std::string reason) -> std::optional<Bitmap> {
@@ -67,7 +109,8 @@ std::optional<Bitmap> Bitmap::fromPng(std::string_view bytes, int longestSide,
         }
         return std::nullopt;
     };
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    const std::string pixelChunks = pixelChunksOf(bytes);
+    if (!png_image_begin_read_from_memory(&image, pixelChunks.data(), pixelChunks.size())) {
         return refuse(image.message);
     }
     const PixelSize size{static_cast<int>(image.width), static_cast<int>(image.height)};
