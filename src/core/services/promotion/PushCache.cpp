@@ -13,9 +13,9 @@
 namespace vialmix::pushCache {
 namespace {
 
-std::optional<std::uintmax_t> templateLength(const std::string& package) {
+std::optional<std::uintmax_t> lengthOf(const std::string& path) {
     std::error_code error;
-    const std::uintmax_t length = std::filesystem::file_size(templatePath(package), error);
+    const std::uintmax_t length = std::filesystem::file_size(path, error);
     return error ? std::nullopt : std::optional(length);
 }
 
@@ -39,7 +39,7 @@ bool makeTemplateFolder() {
 }
 
 bool isCurrent(const PushItem& item) {
-    const auto length = templateLength(item.packageName);
+    const auto length = lengthOf(templatePath(item.packageName));
     return length && static_cast<double>(*length) == item.assetSize;
 }
 
@@ -49,15 +49,15 @@ Template readTemplate(std::string_view bytes) {
     return read;
 }
 
-Template loadTemplate(const std::string& package) {
-    const auto length = templateLength(package);
+Template loadTemplate(const std::string& path) {
+    const auto length = lengthOf(path);
     if (!length) {
         return {};
     }
     if (*length > kMaxTemplateBytes) {
         return {Sprite(), fmt::format("{} bytes, more than {}", *length, kMaxTemplateBytes)};
     }
-    const std::optional<std::string> bytes = readFile(templatePath(package));
+    const std::optional<std::string> bytes = readFile(path);
     return bytes ? readTemplate(*bytes) : Template{Sprite(), "the file cannot be read"};
 }
 
@@ -82,7 +82,7 @@ void keepOnlyTemplatesOf(const std::vector<PushItem>& list) {
 }
 
 Routine write(std::string path, std::string content, bool& written) {
-    const auto replace = [path = std::move(path), content = std::move(content)] {
+    auto replace = [path = std::move(path), content = std::move(content)] {
         return replaceFile(path, content);
     };
     std::error_code error;

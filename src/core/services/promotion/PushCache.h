@@ -36,8 +36,8 @@ struct Template {
 bool isCurrent(const PushItem& item);
 /// No picture unless the bytes are a complete PNG within the limits. Safe on any thread.
 Template readTemplate(std::string_view bytes);
-/// The cached template of that package. Safe on any thread.
-Template loadTemplate(const std::string& package);
+/// The cached template at `templatePath`. Safe on any thread, which the path itself is not.
+Template loadTemplate(const std::string& path);
 /// Removes a cached template that cannot be shown, so that the next configuration fetches it anew.
 void discardTemplate(const std::string& package);
 /// Removes the cached templates of the apps that the configuration does not name.

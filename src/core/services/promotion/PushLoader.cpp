@@ -179,9 +179,9 @@ Routine PushLoader::download(std::string package) {
     // that is shown.
     pushCache::Template downloaded;
     if (received) {
-        const auto decode = [bytes = request.body] { return pushCache::readTemplate(bytes); };
-        co_await offFrame(decode, downloaded);
-        refuse(package, downloaded, "download");
+        auto decode = [bytes = request.body] { return pushCache::readTemplate(bytes); };
+        co_await offFrame(std::move(decode), downloaded);
+        refuse(package, downloaded, "downloaded");
     }
     bool stored = false;
     if (downloaded.picture) {
@@ -201,8 +201,11 @@ Routine PushLoader::LoadAsset() {
             continue;
         }
         pushCache::Template cached;
-        const auto load = [package] { return pushCache::loadTemplate(package); };
-        co_await offFrame(load, cached);
+        // The path is found here: the data folder belongs to the frame's thread.
+        auto load = [path = pushCache::templatePath(package)] {
+            return pushCache::loadTemplate(path);
+        };
+        co_await offFrame(std::move(load), cached);
         if (cached.picture) {
             assetDic.emplace(package, std::move(cached.picture));
             logInfo("LoadAsset:" + package);
