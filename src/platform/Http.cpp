@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kProtocols = "http,https";
 constexpr int kMaxRedirects = 5;
 constexpr int kFirstRedirectStatus = 300;
-constexpr int kFirstErrorStatus = 400;
+constexpr int kLastRedirectStatus = 399;
 /// A virtual clock outruns any server. While a request is in flight, each of its frames waits this
 /// long for the network, or every request would time out.
 constexpr int kVirtualFrameWaitMs = 4;
@@ -166,7 +166,8 @@ public:
             } else {
                 return follow(target);
             }
-        } else if (status >= kFirstErrorStatus) {
+        } else if (status >= kFirstRedirectStatus) {
+            // Errors, and redirects that name no target.
             response.error = fmt::format("HTTP status {}", status);
         } else {
             response.body = std::move(body_);
@@ -186,7 +187,7 @@ private:
     /// Where a redirect sends the request; none when the answer is no redirect.
     const char* redirectTarget(long status) const {
         char* target = nullptr;
-        if (status >= kFirstRedirectStatus && status < kFirstErrorStatus) {
+        if (status >= kFirstRedirectStatus && status <= kLastRedirectStatus) {
             curl()->curl_easy_getinfo(easy_.get(), CURLINFO_REDIRECT_URL, &target);
         }
         return target;

@@ -41,6 +41,7 @@ TEST_F(HttpTest, FailuresGiveAReasonAndNoBody) {
     const std::string fileUrl = "file://" + game.folder / "private";
     server.serve("/large", std::string(101, 'x'));
     server.serve("/broken", "oops", 500);
+    server.serve("/nowhere", "moved, but to no place", 302);
     server.redirect("/escape", fileUrl);
     server.redirect("/loop", "/loop");
     LoopbackServer other;
@@ -55,6 +56,7 @@ TEST_F(HttpTest, FailuresGiveAReasonAndNoBody) {
         {server.url("/escape"), "protocol"},
         {fileUrl, "protocol"},
         {server.url("/away"), "another protocol, host or port"},
+        {server.url("/nowhere"), "302"},
     };
     for (const auto& [url, reason] : cases) {
         const HttpResponse response = await(http().get(url, kPatient, 100));
