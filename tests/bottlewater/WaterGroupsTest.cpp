@@ -154,9 +154,13 @@ TEST(WaterGroups, TheBoosterShopTheRankListAndTheRatingNeedNoOtherGame) {
     EXPECT_TRUE(player.isOpen("rateView"));
 }
 
-TEST(WaterGroups, TheLastRatingFollowsThePlainLevelAndALevelStartOffersNoGift) {
+TEST(WaterGroups, TheLastRatingFollowsThePlainLevelAndNeitherOffersTheGift) {
     Player player({kBottlesOnly});
+    player.allowOffers();
     player.bootAt(20);
+    player.waitUntilOpen("spinView");
+    player.back();
+    player.wait(1);
     player.tap("Restart");
     player.wait(1);
     EXPECT_FALSE(player.isOpen("rateView")) << "reached without a win of the variant";
@@ -168,6 +172,9 @@ TEST(WaterGroups, TheLastRatingFollowsThePlainLevelAndALevelStartOffersNoGift) {
     player.wait(1);
     EXPECT_TRUE(player.isOpen("rateView"));
     EXPECT_EQ(plainStore().getInt("pass_lv18"), 1);
+    player.back();
+    player.wait(1);
+    EXPECT_FALSE(player.isOpen("firstWinView")) << "after the rating";
 }
 
 TEST(WaterGroups, PastTheLastLevelAnEarlierOneStandsInAndSurvivesARestart) {

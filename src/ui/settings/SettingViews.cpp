@@ -36,7 +36,11 @@ Node& addRateView(PlayScene& scene) {
     dialog.tool->isSonView = true;
     dialog.tool->closesAtMatchEnd = true;
     auto& rating = dialog.view->attach<YaoQingPingJia>();
-    dialog.tool->closed.connect(&rating, [] { gameEvents().giftMayOpen.emit(); });
+    if (!scene.isWater) {
+        // In the ball scene its close gives the daily gift its turn. The water scene's games
+        // offer the gift at moments of their own.
+        dialog.tool->closed.connect(&rating, [] { gameEvents().giftMayOpen.emit(); });
+    }
 
     Node& panel = *dialog.panel;
     theme::picture(panel, "logo/icon", {{0, 235}, {220, 220}});
