@@ -74,6 +74,27 @@ TEST_F(ThemeTest, TheIconStaysBesideTheWordsAndInsideTheButton) {
     EXPECT_TRUE(theme::iconOf(button).node().active()) << "an ad button keeps its mark";
 }
 
+TEST_F(ThemeTest, InArabicARowReadsFromTheRightAndItsChevronPointsLeft) {
+    setTextLanguage("ar");
+    Button& row =
+        theme::menuRow(screen_, "Shop", "icons/shop", plainText("المتجر"), {{0, 0}, {780, 136}});
+    Button& cancel = theme::textButton(screen_, "Cancel", "icons/close", plainText("إلغاء"),
+                                       {{-202, -300}, theme::kHalfButton});
+    runFrame();
+    const Node& icon = *row.node().find("icons/shop");
+    const Node& chevron = *row.node().find("icons/next");
+    const Text& words = *row.node().getInChildren<Text>();
+    const Rect shown{words.node().toWorld(words.shownBounds().min),
+                     words.node().toWorld(words.shownBounds().max)};
+    EXPECT_GT(icon.worldPosition().x, shown.max.x) << "the icon leads the words";
+    EXPECT_LT(chevron.worldPosition().x, shown.min.x);
+    EXPECT_LT(chevron.worldTransform().xAxis.x, 0) << "and the chevron points left";
+    EXPECT_GT(cancel.node().worldPosition().x, 0) << "the first of two buttons is on the right";
+    EXPECT_GT(theme::iconOf(cancel).node().worldPosition().x,
+              theme::captionOf(cancel).node().worldPosition().x);
+    setTextLanguage("en");
+}
+
 TEST_F(ThemeTest, TheBackgroundCoversAnyWindowAndCaptionsFollowIt) {
     SkinCtr& skins = screen_.attach<SkinCtr>();
     const Image& scenery = theme::background(screen_);

@@ -129,6 +129,8 @@ public:
     /// The pivot keeps its place; the rectangle shifts around it.
     Node& setPivot(Vec2 pivot);
     Node& setAnchors(Vec2 min, Vec2 max);
+    Vec2 anchorMin() const { return anchorMin_; }
+    Vec2 anchorMax() const { return anchorMax_; }
     Node& setAnchor(Vec2 anchor) { return setAnchors(anchor, anchor); }
     /// Covers the parent, less `margin` on every side.
     Node& stretch(Vec2 margin = {0, 0});

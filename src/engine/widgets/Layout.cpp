@@ -1,5 +1,7 @@
 #include "engine/widgets/Layout.h"
 
+#include "engine/widgets/Mirroring.h"
+
 namespace vialmix {
 
 void Layout::arrange() {
@@ -10,6 +12,14 @@ void Layout::arrange() {
         }
     }
     place(children);
+    // A row reads from its right end where the labels do.
+    if (readsRightToLeft()) {
+        const Rect area = node().rect();
+        for (Node* child : children) {
+            const Vec2 centre = child->localPosition() + child->rect().centre();
+            centreAt(*child, {area.min.x + area.max.x - centre.x, centre.y});
+        }
+    }
 }
 
 void Layout::centreAt(Node& child, Vec2 centre) {

@@ -7,7 +7,8 @@
 namespace vialmix {
 
 /// Places the active children of its node, and does so again after the tweens of any frame in which
-/// one of them came, went or changed its size. Their scale plays no part.
+/// one of them came, went or changed its size. Their scale plays no part. Where labels read from
+/// right to left, the places are mirrored.
 class Layout : public Behaviour {
 public:
     /// Places them now, for code that needs the positions within this frame.

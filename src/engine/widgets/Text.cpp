@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/text/GlyphCopies.h"
 #include "engine/text/LoneWords.h"
+#include "engine/widgets/Mirroring.h"
 #include "platform/PerLaunch.h"
 
 namespace vialmix {
@@ -25,10 +26,14 @@ float shareBefore(Align align) {
 } // namespace
 
 void setTextLanguage(const std::string& tag) {
+    const bool rightToLeft = readsRightToLeft();
     if (std::exchange(currentLanguage(), tag) != tag) {
         for (Text* text : engine().root().getAllInChildren<Text>()) {
             text->forgetLayout();
         }
+    }
+    if (readsRightToLeft() != rightToLeft) {
+        followReadingDirection(engine().root());
     }
 }
 
@@ -93,10 +98,18 @@ const FittedText& Text::fitted() const {
 }
 
 float Text::leftOfLine(float width) const {
-    // A paragraph that reads from the right starts its lines there.
+    // A paragraph that reads from the right starts its lines there, and a label in a mirrored
+    // place keeps to its own side of it.
     const TextLayout& layout = *fitted().layout;
-    const bool mirrored = layout.rightToLeft && layout.lines.size() > 1;
-    const HAlign align = mirrored && horizontal_ == HAlign::Left ? HAlign::Right : horizontal_;
+    const Mirroring* mirroring = node().get<Mirroring>();
+    HAlign align = horizontal_;
+    if (mirroring && mirroring->mirrored()) {
+        align = align == HAlign::Left    ? HAlign::Right
+                : align == HAlign::Right ? HAlign::Left
+                                         : align;
+    } else if (layout.rightToLeft && layout.lines.size() > 1 && align == HAlign::Left) {
+        align = HAlign::Right;
+    }
     const Rect rect = node().rect();
     return rect.min.x + (rect.width() - width) * shareBefore(align);
 }

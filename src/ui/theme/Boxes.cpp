@@ -1,12 +1,20 @@
 #include "ui/theme/Boxes.h"
 
 #include "engine/widgets/LineLayout.h"
+#include "engine/widgets/Mirroring.h"
 #include "engine/widgets/TapArea.h"
 
 namespace vialmix::theme {
 
 Node& place(Node& node, const Slot& slot) {
-    return node.setAnchor(slot.anchor).setPosition(slot.position).setSize(slot.size);
+    node.setAnchor(slot.anchor).setPosition(slot.position).setSize(slot.size);
+    // A part off the middle changes sides where the labels read from right to left.
+    if (Mirroring* mirroring = node.get<Mirroring>()) {
+        mirroring->placed();
+    } else if (slot.position.x != 0 || slot.anchor.x != Anchor::Centre.x) {
+        node.attach<Mirroring>().follow();
+    }
+    return node;
 }
 
 Node& box(Node& parent, std::string name, const Slot& slot) {

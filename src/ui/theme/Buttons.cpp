@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 
 #include "core/audio/ButtonSound.h"
+#include "engine/widgets/Mirroring.h"
 #include "engine/widgets/TextNeighbours.h"
 #include "ui/motion/ButtonClickAnim.h"
 #include "ui/theme/Theme.h"
@@ -58,7 +59,7 @@ private:
         const float beside = icon->sprite() ? icon->node().size().x + kGap : 0;
         Node& place = words->node();
         const float y = place.position().y;
-        place.setSize({room_.x - beside, room_.y}).setPosition({beside / 2, y});
+        place.setSize({room_.x - beside, room_.y}).setPosition({wordsSide() * beside / 2, y});
         const float share = words->shownFontSize() / words->fontSize();
         const bool crowded = iconGivesWay && share < kLeastShareOfNeighbour;
         if (crowded) {
@@ -66,6 +67,9 @@ private:
         }
         icon->node().setActive(!crowded);
     }
+
+    /// The icon leads the words, so they lie on the side where reading ends.
+    static float wordsSide() { return readsRightToLeft() ? -1 : 1; }
 
     void onUpdate(float) override {
         if (!words) {
@@ -76,7 +80,8 @@ private:
         }
         const Vec2 middle = words->node().position();
         const float reach = (words->shownBounds().width() + icon->node().size().x) / 2 + kGap;
-        icon->node().setPosition({words->text().empty() ? 0 : middle.x - reach, middle.y});
+        const float x = middle.x - wordsSide() * reach;
+        icon->node().setPosition({words->text().empty() ? 0 : x, middle.y});
     }
 
     Vec2 room_{0, 0};

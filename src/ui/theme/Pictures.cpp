@@ -1,10 +1,14 @@
 #include "ui/theme/Pictures.h"
 
 #include <array>
+#include <functional>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "core/skins/SkinItem.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Mirroring.h"
 #include "ui/motion/UIZhuanQuanTool.h"
 #include "ui/theme/Boxes.h"
 #include "ui/theme/Palette.h"
@@ -57,7 +61,19 @@ private:
 } // namespace
 
 Image& picture(Node& parent, const std::string& name, const Slot& slot, Color tint) {
-    return box(parent, name, slot).attach<Image>(Sprite(name)).setKeepAspect(true).setColor(tint);
+    Node& node = box(parent, name, slot);
+    if (pointsAlongTheLine(name)) {
+        Mirroring* mirroring = node.get<Mirroring>();
+        (mirroring ? *mirroring : node.attach<Mirroring>()).setPoints(true);
+    }
+    return node.attach<Image>(Sprite(name)).setKeepAspect(true).setColor(tint);
+}
+
+bool pointsAlongTheLine(const std::string& name) {
+    static const std::set<std::string, std::less<>> kPointing{
+        "icons/back", "icons/forward", "icons/next", "icons/previous",
+        "icons/skip", "icons/undo",    "icons/quit"};
+    return kPointing.contains(name);
 }
 
 bool isLineIcon(const std::string& name) {

@@ -17,6 +17,8 @@ Image& picture(Node& parent, const std::string& name, const Slot& slot, Color ti
 
 /// Whether a picture is of the white line set, which is tinted to suit what it lies on.
 bool isLineIcon(const std::string& name);
+/// An arrow and the like, which turns round where the labels read from right to left.
+bool pointsAlongTheLine(const std::string& name);
 
 /// One of the theme's plates ("ui/panel", "ui/card", "ui/pill", "ui/rounded", "ui/frame", ...),
 /// stretched over the slot with its corners unharmed.
