@@ -31,8 +31,6 @@ public:
     Text& setFontSize(float size) { return reshape(fontSize_, size); }
     Text& setWeight(FontWeight weight) { return reshape(request_.weight, weight); }
     Text& setAlign(HAlign horizontal, VAlign vertical = VAlign::Middle);
-    HAlign horizontalAlign() const { return horizontal_; }
-    VAlign verticalAlign() const { return vertical_; }
     Text& setWrap(bool wrap) { return reshape(wrap_, wrap); }
     Text& setShrinkToFit(bool shrink) { return reshape(shrink_, shrink); }
     /// Whether `<color=#RRGGBB>…</color>` is obeyed. Switch it off for what the player has typed.
