@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/Material.h"
+#include "engine/widgets/Bleed.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Mask.h"
@@ -32,14 +33,18 @@ protected:
     Engine engine;
 };
 
-TEST_F(RendererTest, AWideWindowIsLetterboxedAndATallOneExtendsTheCanvas) {
+TEST_F(RendererTest, AWideWindowShowsOnlyWhatBleedsBesideTheCanvasAndATallOneExtendsIt) {
+    Node& scenery = engine.scene().add("Scenery").stretch();
+    scenery.attach<Bleed>();
+    scenery.attach<Image>().setColor(kRed);
     addImage(engine.scene(), {0, 0}, {9000, 9000});
     TestScreen wide({320, 160});
     const Bitmap& frame = wide.shoot();
-    EXPECT_THAT(frame.at(114, 80), testing::Not(LooksLike(kWhite)));
+    for (const int side : {0, 114, 205, 319}) {
+        EXPECT_THAT(frame.at(side, 80), LooksLike(kRed)) << side;
+    }
     EXPECT_THAT(frame.at(115, 80), LooksLike(kWhite));
     EXPECT_THAT(frame.at(204, 80), LooksLike(kWhite));
-    EXPECT_THAT(frame.at(205, 80), testing::Not(LooksLike(kWhite)));
     EXPECT_EQ(Viewport({320, 160}).toWorld({115, 0}), Vec2(-540, 960));
     EXPECT_EQ(Viewport({540, 1200}).canvasSize(), Vec2(1080, 2400));
 }

@@ -16,6 +16,7 @@ class TestScreen {
 public:
     explicit TestScreen(PixelSize size) : window_({.size = size, .offscreen = true}), size_(size) {
         engine().setCanvasSize(Viewport(size).canvasSize());
+        engine().setWindowWidth(static_cast<float>(size.width) / Viewport(size).pixelsPerUnit());
     }
 
     /// Runs a frame and draws it, as often as it takes to unpack its pictures.

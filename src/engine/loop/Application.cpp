@@ -19,6 +19,7 @@ void Application::resize(PixelSize window) {
         viewport_ = Viewport(window);
         device().setScreenSize(window);
         engine_.setCanvasSize(viewport_.canvasSize());
+        engine_.setWindowWidth(static_cast<float>(window.width) / viewport_.pixelsPerUnit());
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/render/Viewport.h"
 #include "engine/scene/Engine.h"
+#include "engine/widgets/Bleed.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/PostProcess.h"
 #include "engine/widgets/RectClip.h"
@@ -50,20 +51,34 @@ void Renderer::draw(const Engine& engine, PixelSize window) {
     for (const PostProcess* pass : order_.postProcesses()) {
         applyPostProcess(*pass);
     }
+    keepInCanvas(false);
 }
 
 void Renderer::beginFrame() {
     const Viewport viewport(window_);
     const PixelSize size = viewport.size();
-    glViewport(viewport.left(), 0, size.width, size.height);
+    glViewport(0, 0, window_.width, window_.height);
     glClearColor(kLetterbox.r, kLetterbox.g, kLetterbox.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    // Only what bleeds is drawn beside the canvas of a wide window.
+    glScissor(viewport.left(), 0, size.width, size.height);
+    hasSides_ = viewport.left() > 0;
+    inCanvas_ = false;
 
-    worldToPixels_ =
-        stretching(Vec2(size.width, size.height) / 2.0f, Vec2(viewport.pixelsPerUnit()));
+    const Vec2 middle(static_cast<float>(viewport.left()) + static_cast<float>(size.width) / 2,
+                      static_cast<float>(size.height) / 2);
+    worldToPixels_ = stretching(middle, Vec2(viewport.pixelsPerUnit()));
     textures_.beginFrame();
-    batch_.begin(size);
+    batch_.begin(window_);
     stencilIsOpen_ = buildStencil(nullptr);
+}
+
+void Renderer::keepInCanvas(bool inCanvas) {
+    if (hasSides_ && inCanvas != inCanvas_) {
+        batch_.submit();
+        inCanvas_ = inCanvas;
+        (inCanvas ? glEnable : glDisable)(GL_SCISSOR_TEST);
+    }
 }
 
 void Renderer::drawItem(const DrawItem& item) {
@@ -78,6 +93,7 @@ void Renderer::drawItem(const DrawItem& item) {
     if (!stencilIsOpen_) {
         return;
     }
+    keepInCanvas(!Bleed::reaches(node));
     Placement placement{worldToPixels_ * node.worldTransform(), item.alpha,
                         graphic.material().get()};
     if (isLabelOutOfSight(graphic, placement.toPixels, stencil_)) {
@@ -90,11 +106,10 @@ void Renderer::drawItem(const DrawItem& item) {
 }
 
 void Renderer::applyPostProcess(const PostProcess& pass) {
-    const Viewport viewport(window_);
-    const PixelSize size = viewport.size();
+    keepInCanvas(false);
     Atlas scratch;
-    const Region copy = scratch.addFrameCopy(viewport.left(), size);
-    const Quad screen = makeQuad({{0, 0}, Vec2(size.width, size.height)}, kWhite);
+    const Region copy = scratch.addFrameCopy(0, window_);
+    const Quad screen = makeQuad({{0, 0}, Vec2(window_.width, window_.height)}, kWhite);
     painter_.paint(screen, copy,
                    {.material = pass.material(), .toPlace = worldToPixels_.inverse()});
     batch_.submit();

@@ -22,6 +22,8 @@ public:
 
 private:
     void beginFrame();
+    /// Clips what follows to the canvas, or lets it reach the sides of a wide window.
+    void keepInCanvas(bool inCanvas);
     void drawItem(const DrawItem& item);
     void applyPostProcess(const PostProcess& pass);
     /// False when the clips leave nothing to see.
@@ -39,6 +41,8 @@ private:
     Stencil stencil_;
     const RectClip* stencilOf_ = nullptr;
     bool stencilIsOpen_ = true;
+    bool hasSides_ = false;
+    bool inCanvas_ = false;
 };
 
 } // namespace vialmix

@@ -37,6 +37,10 @@ public:
     void keepAcrossScenes(Node& node) const { node.setParent(*lasting_); }
     Vec2 canvasSize() const { return root_->size(); }
     void setCanvasSize(Vec2 size) { root_->setSize(size); }
+    /// The width of the window in canvas units; a window wider than 9:16 shows more than the
+    /// canvas.
+    float windowWidth() const { return windowWidth_; }
+    void setWindowWidth(float width) { windowWidth_ = width; }
 
     // Scenes. A scene is built inactive and then activated, at the end of a frame.
 
@@ -115,6 +119,7 @@ private:
     std::vector<Handle<Node>> doomed_;
 
     std::unique_ptr<Node> root_;
+    float windowWidth_ = kCanvasSize.x;
     Node* lasting_ = nullptr;
     Node* scene_ = nullptr;
     std::map<int, Scene> scenes_;

@@ -1,12 +1,15 @@
 #include "ui/theme/Panels.h"
 
+#include "engine/widgets/Bleed.h"
 #include "platform/Strings.h"
 #include "ui/theme/Theme.h"
 
 namespace vialmix::theme {
 
 Image& backdrop(Node& parent) {
-    Image& shade = sheet(parent, "Backdrop").attach<Image>().setColor(palette::kBackdrop);
+    Node& sheet = theme::sheet(parent, "Backdrop");
+    sheet.attach<Bleed>();
+    Image& shade = sheet.attach<Image>().setColor(palette::kBackdrop);
     shade.raycastTarget = true;
     return shade;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/skins/SkinItem.h"
+#include "engine/widgets/Bleed.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Mirroring.h"
 #include "ui/motion/UIZhuanQuanTool.h"
@@ -102,6 +103,7 @@ Image& background(Node& parent) {
 
 Image& background(Node& parent, const std::string& name) {
     Node& frame = sheet(parent, "Background");
+    frame.attach<Bleed>();
     Image& image = frame.add("Picture").attach<Image>(Sprite(name));
     frame.attach<Cover>(image.node());
     return image;
