@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Mirroring.h"
 #include "ui/game/Game.h"
 #include "ui/motion/ShowOrHideWithAnotherObj.h"
 #include "ui/theme/Boxes.h"
@@ -12,7 +13,7 @@ namespace vialmix {
 namespace {
 
 constexpr int kFeatureCount = static_cast<int>(hud::Feature::Battle) + 1;
-/// Fewer buttons than this keep to the left, rather than drift far apart.
+/// Fewer buttons than this keep to the start of the row, rather than drift far apart.
 constexpr int kFewestToSpread = 4;
 /// The share of a button's width under the mode caption at which it has faded out.
 constexpr float kGoneWhenCovered = 0.25f;
@@ -76,11 +77,13 @@ void FeatureBar::refresh() {
     }
     const float span = hud::kFeatureRow.size.x - hud::kIconButtonSize.x;
     const int places = count < kFewestToSpread ? kFeatureCount : count;
-    float x = -span / 2;
+    // The row starts where the labels start reading.
+    const float side = readsRightToLeft() ? -1 : 1;
+    float x = -side * span / 2;
     for (const auto& slot : row_->children()) {
         if (isOffered(*slot)) {
             slot->setPosition({x, 0});
-            x += span / static_cast<float>(places - 1);
+            x += side * span / static_cast<float>(places - 1);
         }
     }
     fadeCovered();
