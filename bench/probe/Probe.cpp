@@ -120,17 +120,18 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     }
 }
 
-extern "C" void SDL_Delay(Uint32 milliseconds) {
+// The parameters are named as SDL names them.
+extern "C" void SDL_Delay(Uint32 ms) {
     static auto* const delay = vialmix::original<decltype(SDL_Delay)>(__func__);
-    delay(milliseconds);
+    delay(ms);
     if (SDL_ThreadID() == vialmix::frameThread) {
         vialmix::frameClock.waited();
     }
 }
 
-extern "C" int SDL_WaitEventTimeout(SDL_Event* event, int milliseconds) {
+extern "C" int SDL_WaitEventTimeout(SDL_Event* event, int timeout) {
     static auto* const wait = vialmix::original<decltype(SDL_WaitEventTimeout)>(__func__);
-    const int result = wait(event, milliseconds);
+    const int result = wait(event, timeout);
     if (SDL_ThreadID() == vialmix::frameThread) {
         vialmix::frameClock.waited();
     }
