@@ -177,7 +177,7 @@ void GameManager::addUndos(int count) {
 }
 
 void GameManager::refillUndos() {
-    GameState::undoHint.SetValue(kUndosPerAd);
+    GameState::undoHint.SetValue(kUndosAfterAnAd);
 }
 
 void GameManager::grantContainer() {

@@ -108,7 +108,7 @@ void GameManager_Water::addUndos(int count) {
 }
 
 void GameManager_Water::refillUndos() {
-    GameState::undoHint.SetValue(kUndosPerAd);
+    GameState::undoHint.SetValue(kUndosAfterAnAd);
 }
 
 void GameManager_Water::grantContainer() {

@@ -6,13 +6,13 @@
 #include "engine/widgets/Button.h"
 #include "ui/game/BoosterPayment.h"
 #include "ui/game/PaidAnswers.h"
+#include "ui/game/TimerNames.h"
 #include "ui/views/AllViewTool.h"
 #include "ui/views/GameSenceViewCtr.h"
 
 namespace vialmix {
 namespace {
 
-constexpr TimerName kInvokePassTipCall{"InvokePassTip"};
 constexpr TimerName kInvokeShowTipActPassViewCall{"InvokeShowTipActPassView"};
 
 constexpr float kEndViewDelay = 1.5f;

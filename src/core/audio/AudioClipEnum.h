@@ -25,5 +25,7 @@ inline constexpr std::array<std::string_view, 11> kAudioClipNames{
     "sfx_button_click_1", "sfx_pipe_completed_1", "sfx_pour_1",          "sfx_pour_2",
     "sfx_pour_3",         "sfx_victory_1",        "sfx_collect_coins_1", "sfx_reward_1",
     "sfx_dc_alarm",       "sfx_dc_beep",          "sfx_dc_failed"};
+static_assert(kAudioClipNames.size() == static_cast<std::size_t>(AudioClipEnum::sfx_dc_failed) + 1,
+              "a clip without its name");
 
 } // namespace vialmix

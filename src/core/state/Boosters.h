@@ -15,8 +15,9 @@ inline constexpr std::size_t kBoosterCount = static_cast<std::size_t>(Booster::S
 
 /// The undos with which every level starts.
 inline constexpr int kUndosPerLevel = 5;
-/// The undos that an undo ad gives. The ball and bottle games set their stock to it, and the pipe
-/// game adds it to its own.
+/// What an undo ad sets the stock of the ball and bottle games to.
+inline constexpr int kUndosAfterAnAd = 5;
+/// What an undo ad adds to the pipe game's stock.
 inline constexpr int kUndosPerAd = 5;
 /// The undos that one purchase in the booster shop adds.
 inline constexpr int kUndosPerPurchase = 5;

@@ -17,6 +17,7 @@ enum BadgeState { kNeverShown = 0, kShown = 1, kSeen = 2 };
 std::string_view keyOf(SkinKind kind) {
     constexpr std::array kKeys{TipCtr::ballTipKey, TipCtr::bottleTipKey, TipCtr::bgTipKey,
                                TipCtr::gzTipKey};
+    static_assert(kKeys.size() == kSkinKinds.size(), "a kind of skin without its key");
     return kKeys.at(static_cast<std::size_t>(kind));
 }
 

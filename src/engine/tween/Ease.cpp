@@ -20,6 +20,10 @@ constexpr std::array<Shape, 9> kFamilies{
 
 enum Form { In, Out, InOut, FormCount };
 
+// Linear, then each family's three forms.
+static_assert(kFamilies.size() * FormCount + 1 == static_cast<std::size_t>(Ease::InOutBounce) + 1,
+              "an ease without its family");
+
 } // namespace
 
 float applyEase(Ease ease, float t) {

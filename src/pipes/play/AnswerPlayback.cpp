@@ -12,6 +12,7 @@
 #include "pipes/play/DailyLimits.h"
 #include "platform/Log.h"
 #include "ui/game/PaidAnswers.h"
+#include "ui/game/TimerNames.h"
 #include "ui/views/BtnTipCtr.h"
 #include "ui/views/GameSenceViewCtr.h"
 
@@ -24,7 +25,6 @@ constexpr float kPauseBeforeLift = 0.4f;
 constexpr float kPauseBeforePour = 0.2f;
 constexpr float kHandBackDelay = 1.2f;
 constexpr float kDailyReturnTime = 0.3f;
-constexpr TimerName kHandBackCall{"InvokePassTip"};
 
 const ReplayBar& controls() {
     return GameUIForm::instance->playbackBar;
@@ -127,7 +127,7 @@ void AnswerPlayback::EndDCAutoPlay_btn() {
 void AnswerPlayback::PassTipAct() {
     beginEnding();
     GameSenceViewCtr::instance->tipPassToast->setActive(true);
-    invoke(kHandBackCall, kHandBackDelay, &AnswerPlayback::InvokePassTip);
+    invoke(kInvokePassTipCall, kHandBackDelay, &AnswerPlayback::InvokePassTip);
 }
 
 void AnswerPlayback::StopTipAct() {
@@ -147,7 +147,7 @@ void AnswerPlayback::EndDCAutoPlay() {
 
 void AnswerPlayback::reset() {
     EndDCAutoPlay();
-    cancelInvoke(kHandBackCall);
+    cancelInvoke(kInvokePassTipCall);
     setPaused(false);
     AutoPlay = false;
     ending_ = false;

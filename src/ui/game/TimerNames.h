@@ -7,6 +7,7 @@
 namespace vialmix {
 
 inline constexpr TimerName kInvokePassCall{"InvokePass"};
+inline constexpr TimerName kInvokePassTipCall{"InvokePassTip"};
 inline constexpr TimerName kInvokePlayCall{"InvokePlay"};
 inline constexpr TimerName kInvokeWinCall{"InvokeWin"};
 inline constexpr TimerName kSetBallCall{"SetBall"};

@@ -18,6 +18,8 @@ constexpr float kFaceLift = 8;
 
 constexpr std::array kPlateOfTone{"purple", "indigo", "green", "gold",
                                   "red",    "blue",   "grey",  "pale"};
+static_assert(kPlateOfTone.size() == static_cast<std::size_t>(Tone::Pale) + 1,
+              "a tone without its plate");
 
 /// Knows the parts of a button, and keeps the icon next to words of any length.
 class ButtonFace : public Behaviour {

@@ -5,6 +5,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "ui/theme/Theme.h"
+#include "ui/views/GameSenceViewCtr.h"
 
 namespace vialmix {
 
@@ -28,6 +29,7 @@ constexpr std::array<Reason, 4> kReasons{{
     {"flag_no_hint", "icons/warning"},
     {"flag_battle_locked", "ui/lock"},
 }};
+static_assert(kReasons.size() == kBattleLocked + 1, "a lock reason without its row");
 
 } // namespace
 

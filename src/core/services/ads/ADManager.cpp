@@ -172,7 +172,7 @@ void ADManager::grantReward() {
     if (const Callback<>& grant = adHandlers().reward(type)) {
         grant();
     } else if (type == AdType::GameViewAddUndo) {
-        GameState::undoHint.SetValue(kUndosPerAd);
+        GameState::undoHint.SetValue(kUndosAfterAnAd);
     } else {
         reportFault(fmt::format("nothing in this scene grants the reward {}", typeName(type)));
     }
