@@ -2,6 +2,7 @@
 
 #include "core/state/GameState.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "support/Player.h"
 #include "ui/forms/PopMsgHandler.h"
 #include "ui/forms/UIManager.h"
@@ -67,6 +68,20 @@ TEST_P(PlayScreenNotices, NoneCoversAContainerOrABooster) {
             EXPECT_EQ(coveredBy(*forms->PopMsgHandler->Msg.root), "");
         }
         player.relaunch();
+    }
+}
+
+TEST(LockNotices, ThePadlockStandsBesideTheWordsInEitherDirection) {
+    for (const char* locale : {"locale=en_US", "locale=ar_SA"}) {
+        SCOPED_TRACE(locale);
+        Player player({locale});
+        player.bootAt(6);
+        const theme::Flag& message = UIManager::Instance()->PopMsgHandler->Msg;
+        UIManager::Instance()->PopMsgHandler->ShowMsgText("The daily challenge opens at level 11",
+                                                          "ui/lock");
+        player.wait(0.4);
+        EXPECT_FALSE(
+            overlap(message.icon->node().worldBounds(), message.text->node().worldBounds()));
     }
 }
 

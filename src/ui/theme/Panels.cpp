@@ -1,6 +1,7 @@
 #include "ui/theme/Panels.h"
 
 #include "engine/widgets/Bleed.h"
+#include "engine/widgets/Mirroring.h"
 #include "platform/Strings.h"
 #include "ui/theme/Theme.h"
 
@@ -76,8 +77,16 @@ void Flag::say(const std::string& message, const std::string& picture) const {
     if (!picture.empty()) {
         icon->setSprite(Sprite(picture)).setColor(isLineIcon(picture) ? palette::kGold : kWhite);
     }
-    text->node().setSize({textWidth, text->node().size().y});
-    text->node().setPosition({-width / 2 + textLeft + textWidth / 2, text->node().position().y});
+    Node& place = text->node();
+    place.setSize({textWidth, place.size().y});
+    place.setPosition({-width / 2 + textLeft + textWidth / 2, place.position().y});
+    // Beside the icon, which the theme mirrors while the labels read from right to left. A new
+    // mirroring takes its place as it is attached.
+    if (Mirroring* mirror = place.get<Mirroring>()) {
+        mirror->placed();
+    } else {
+        place.attach<Mirroring>();
+    }
     text->setText(keepNumbersWithWords(message));
 }
 
