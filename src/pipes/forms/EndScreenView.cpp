@@ -19,7 +19,7 @@ constexpr Slot kMainButton{{0, 0}, theme::kWideButton};
 void addButtons(EndScreenUIForm& form) {
     Node& plain = theme::box(form.node(), "Case_1", kButtons);
     form.Case_1 = &plain.attach<CanvasGroup>();
-    form.Case_1_Next = &theme::textButton(plain, "Case_1_Next", "icons/play", viewText("win_next"),
+    form.Case_1_Next = &theme::textButton(plain, "Case_1_Next", "icons/next", viewText("win_next"),
                                           kMainButton, theme::Tone::Green);
 
     Node& full = theme::box(form.node(), "Case_2", kButtons);

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/widgets/GridLayout.h"
+#include "engine/widgets/Mirroring.h"
 #include "ui/promotion/PushManager.h"
 #include "ui/theme/Theme.h"
 
@@ -119,7 +120,9 @@ void PushPanelCtrl::keepToOneRow() {
     const int fit = std::max(2, static_cast<int>((room - drawn) / pitch) + 1);
     const bool paged = childCount > fit;
     perPage_ = paged ? fit - 1 : std::max(childCount, 1);
-    contentList->setColumns(perPage_).node().setPosition({paged ? -pitch / 2 : 0, 0});
+    // The page button stands at the reading end of the row.
+    const float readingSide = readsRightToLeft() ? -1.0f : 1.0f;
+    contentList->setColumns(perPage_).node().setPosition({paged ? -readingSide * pitch / 2 : 0, 0});
     if (paged && !pager_) {
         Button& button = theme::iconButton(node(), "PromotionPage", "icons/next",
                                            {{0, 0}, Vec2(theme::kMinTapSize)});
@@ -128,7 +131,8 @@ void PushPanelCtrl::keepToOneRow() {
     }
     if (pager_) {
         // In the place after the last cell.
-        pager_->setPosition({pitch * static_cast<float>(perPage_) / 2, 0}).setActive(paged);
+        pager_->setPosition({readingSide * pitch * static_cast<float>(perPage_) / 2, 0})
+            .setActive(paged);
     }
     showPage(0);
 }
