@@ -209,6 +209,10 @@ void buyAndGetKilled(TestPlatform& game, int number) {
         game.launch();
         buy(number);
         game->flush();
+        // A transaction after it, or damage to it could not be told from a torn last one.
+        plainStore().setBool("bought", true);
+        platform().commit();
+        game->flush();
         kill(getpid(), SIGKILL);
     }
     ASSERT_GT(child, 0);
@@ -311,6 +315,52 @@ TEST(WriteAheadLog, WhatAKillLeavesIsNoDamageButAFlippedByteIs) {
         EXPECT_TRUE(writeAheadLogIsDamaged(damaged)) << flipped;
     }
     EXPECT_TRUE(writeAheadLogIsDamaged(log.substr(0, 31)));
+}
+
+/// What is on the disk while the game's own connection is open.
+std::string logWhileOpen(const std::string& database, const std::function<void(Sqlite&)>& write) {
+    Sqlite open(database, Sqlite::Mode::ReadWrite);
+    for (const char* setting :
+         {"locking_mode = EXCLUSIVE", "journal_mode = WAL", "synchronous = FULL"}) {
+        open.run(std::string("PRAGMA ") + setting);
+    }
+    write(open);
+    return readFile(database + "-wal").value();
+}
+
+TEST(WriteAheadLog, NeitherKillsNorATornCommitLeaveDamage) {
+    constexpr size_t kHeaderBytes = 32;
+    const TempFolder folder;
+    const std::string first = folder / "first.db";
+    const std::string second = folder / "second.db";
+    // After a checkpoint the log starts over, and keeps its salts from then on; a transaction of
+    // a long row takes many frames.
+    const std::string longTransaction = logWhileOpen(first, [&](Sqlite& database) {
+        database.run("CREATE TABLE rows (value TEXT)");
+        database.run("PRAGMA wal_checkpoint");
+        ASSERT_FALSE(replaceFile(second, readFile(first).value()));
+        database.run("INSERT INTO rows VALUES (?)", {std::string(20000, 'l')});
+    });
+    const size_t frameBytes = 24 + 4096;
+    ASSERT_EQ((longTransaction.size() - kHeaderBytes) % frameBytes, 0);
+    const size_t frames = (longTransaction.size() - kHeaderBytes) / frameBytes;
+    ASSERT_GE(frames, 4);
+
+    // A kill before its last frame, then a shorter transaction over its start, then a kill.
+    const std::string unfinished = longTransaction.substr(0, longTransaction.size() - frameBytes);
+    ASSERT_FALSE(replaceFile(second + "-wal", unfinished));
+    const std::string overwritten = logWhileOpen(
+        second, [](Sqlite& database) { database.run("INSERT INTO rows VALUES ('s')"); });
+    ASSERT_EQ(overwritten.size(), unfinished.size());
+    ASSERT_EQ(overwritten.substr(16, 8), longTransaction.substr(16, 8));
+
+    // A power cut tore a frame of a transaction that was never reported as written.
+    std::string torn = longTransaction;
+    torn.replace(kHeaderBytes + frameBytes + 24 + 2000, 2096, 2096, '\0');
+
+    for (const std::string& log : {unfinished, overwritten, torn}) {
+        EXPECT_FALSE(writeAheadLogIsDamaged(log));
+    }
 }
 
 TEST(Storage, AFullDiskGivesOneMessageKeepsTheOldDataAndIsCaughtUpWith) {

@@ -54,24 +54,33 @@ public:
         return pageFits && sum({}, 0, kSummedHeaderBytes) == storedSum(kSummedHeaderBytes);
     }
 
-    /// Where the frames that the library reads end.
+    /// Where the frames that the library reads end: at the first frame that does not check out.
     size_t endOfSoundFrames() const {
         Checksum running = storedSum(kSummedHeaderBytes);
         size_t frame = kHeaderBytes;
-        for (; fits(frame, frameBytes()) && word(frame) != 0 && isOfThisGeneration(frame);
-             frame += frameBytes()) {
-            running = sum(running, frame, kSummedFrameHeaderBytes);
-            running = sum(running, frame + kFrameHeaderBytes, pageBytes());
-            if (running != storedSum(frame + kFrameSumAt)) {
-                break;
-            }
+        for (; fits(frame, frameBytes()) && isSound(frame, running); frame += frameBytes()) {
+            running = storedSum(frame + kFrameSumAt);
         }
         return frame;
     }
 
-    bool hasFrameOfThisGenerationFrom(size_t frame) const {
-        for (frame += frameBytes(); fits(frame, kFrameHeaderBytes); frame += frameBytes()) {
-            if (isOfThisGeneration(frame)) {
+    /// Whether the frame at `bad` was sound once, and lost what it held after it was written:
+    /// the sums of the frames after it still run on from its own, through a commit beyond the
+    /// end of its transaction. What a kill or a cut leaves never does. The leftovers of a
+    /// transaction that a kill cut short, which a later one wrote over in part, carry this
+    /// generation's salts but run on from a frame that is gone, and hold no commit. A commit
+    /// that a power cut left with a frame torn before it is its own transaction's, which was
+    /// never reported as written; the library drops it, and so may we.
+    bool lostACommitFrom(size_t bad) const {
+        if (!fits(bad, frameBytes())) {
+            return false;
+        }
+        int commits = isCommit(bad) ? 1 : 0;
+        Checksum running = storedSum(bad + kFrameSumAt);
+        for (size_t frame = bad + frameBytes();
+             fits(frame, frameBytes()) && isSound(frame, running); frame += frameBytes()) {
+            running = storedSum(frame + kFrameSumAt);
+            if (isCommit(frame) && ++commits == 2) {
                 return true;
             }
         }
@@ -83,6 +92,20 @@ private:
     std::uint32_t pageBytes() const { return word(8); }
     size_t frameBytes() const { return kFrameHeaderBytes + pageBytes(); }
     bool fits(size_t at, size_t size) const { return at + size <= bytes_.size(); }
+
+    /// Whether the frame is of this generation and its sum runs on from `running`, the sum
+    /// before it.
+    bool isSound(size_t frame, Checksum running) const {
+        if (word(frame) == 0 || !isOfThisGeneration(frame)) {
+            return false;
+        }
+        running = sum(running, frame, kSummedFrameHeaderBytes);
+        running = sum(running, frame + kFrameHeaderBytes, pageBytes());
+        return running == storedSum(frame + kFrameSumAt);
+    }
+
+    /// The last frame of a transaction tells the database's size after it.
+    bool isCommit(size_t frame) const { return word(frame + 4) != 0; }
 
     /// A frame of an earlier generation carries other salts.
     bool isOfThisGeneration(size_t frame) const {
@@ -113,7 +136,7 @@ bool writeAheadLogIsDamaged(std::string_view bytes) {
         return false;
     }
     const Log log(bytes);
-    return !log.hasSoundHeader() || log.hasFrameOfThisGenerationFrom(log.endOfSoundFrames());
+    return !log.hasSoundHeader() || log.lostACommitFrom(log.endOfSoundFrames());
 }
 
 } // namespace vialmix

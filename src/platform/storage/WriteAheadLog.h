@@ -6,7 +6,8 @@ namespace vialmix {
 
 /// Whether a database's write-ahead log was damaged after it was written. The library reads a log
 /// up to its first frame that does not check out, and takes the rest for what a kill left
-/// unfinished; a frame of the same generation beyond that one shows that it is damage instead.
+/// unfinished; a whole transaction beyond that frame, whose sums run on from it, shows that it
+/// is damage instead.
 bool writeAheadLogIsDamaged(std::string_view bytes);
 
 } // namespace vialmix
