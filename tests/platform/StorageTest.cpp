@@ -237,6 +237,8 @@ TEST(Storage, ADamagedFileIsSetAsideAndTheGameSaysSoAndGoesOn) {
         {"preferences.db", cutTo(1), false, {1, 0, 0, 1}},
         {"preferences.db", cutTo(0), false, {1, 0, 0, 1}},
         {"preferences.db", replacedBy(fs::file_type::directory), false, {1, 0, 0, 1}},
+        // The library would apply the log left behind to the next database made.
+        {"preferences.db", removed, true, {1, 0, 0, 1}},
         {"preferences.db-wal", flipped(20), true, {1, 0, 0, 1}},
         {"preferences.db-wal", flipped(kFirstFramesPage + 100), true, {1, 0, 0, 1}},
         // The plain store needs no key, and is kept.
@@ -287,6 +289,47 @@ TEST(Storage, ADamagedFileIsSetAsideAndTheGameSaysSoAndGoesOn) {
                 EXPECT_EQ(lastSetAside(game.folder / name), "") << name;
             }
         }
+    }
+}
+
+TEST(Storage, ASetAsideThatAKillCutShortIsFinished) {
+    // The new database is made whole under the draft name before anything is moved aside.
+    const auto leaveDraft = [](const std::string& draft) {
+        Sqlite database(draft, Sqlite::Mode::ReadWrite);
+        for (const char* table : {"plain", "secret"}) {
+            database.run(std::string("CREATE TABLE ") + table +
+                         " (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID");
+        }
+        database.run("INSERT INTO plain VALUES ('skin', '1')");
+    };
+    const struct {
+        std::vector<std::string> movedAside;
+        bool told;
+    } cases[] = {
+        {{"preferences.db-wal"}, true},
+        // The launch that moved the database has told.
+        {{"preferences.db-wal", "preferences.db"}, false},
+        {{"preferences.db-wal", "preferences.db", "preferences.key"}, false},
+    };
+    for (const auto& [movedAside, told] : cases) {
+        SCOPED_TRACE(testing::PrintToString(movedAside));
+        TestPlatform game;
+        buyAndGetKilled(game, 1);
+        leaveDraft(draftPath(game.folder / "preferences.db"));
+        for (const std::string& name : movedAside) {
+            ASSERT_TRUE(moveAside(game.folder / name));
+        }
+
+        game.launch();
+        EXPECT_THAT(purchases(), ElementsAre(1, 1, 0, 1));
+        EXPECT_EQ(game->takeNotices().size(), told ? 1 : 0);
+        for (const char* name : {"preferences.db-wal", "preferences.db", "preferences.key"}) {
+            EXPECT_EQ(lastSetAside(game.folder / name), game.folder / name + ".damaged-1");
+        }
+        buy(2);
+        game.relaunch();
+        EXPECT_THAT(purchases(), ElementsAre(2, 2, 2, 2));
+        EXPECT_FALSE(fs::exists(draftPath(game.folder / "preferences.db")));
     }
 }
 

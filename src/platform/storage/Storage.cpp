@@ -22,7 +22,7 @@ Storage::Storage(const std::string& folder, Notices& notices)
     const LoadedStores loaded = database_.load(notices);
     fill(plain_, loaded.entries.plain);
     fill(secret_, loaded.entries.secret);
-    if (loaded.setAside) {
+    if (loaded.plainUnwritten) {
         // What could still be read goes on in the new files.
         writer_.submit({.stores = {.plain = loaded.entries.plain}});
     }

@@ -97,21 +97,31 @@ LoadedStores StoreDatabase::load(Notices& notices) {
     if (auto key = readFile(keyPath_); key && key->size() == StoreCipher::kKeyBytes) {
         cipher_.emplace(std::move(*key));
     }
+    bool damaged = finishSettingAside();
+    LoadedStores loaded;
     if (!fileExists(path_)) {
-        return {};
-    }
-    LoadedStores loaded{.setAside = true};
-    if (const std::optional<StoreChanges> rows = readIfSound()) {
+        // The library would apply a log left without its database to the next one made.
+        if (fileExists(logPath(path_))) {
+            moveFilesAside();
+            damaged = true;
+        }
+    } else if (const std::optional<StoreChanges> rows = readIfSound()) {
         loaded.entries.plain = rows->plain;
         if (std::optional<Changes> secret = opened(rows->secret)) {
             loaded.entries.secret = std::move(*secret);
-            loaded.setAside = false;
-            return loaded;
+        } else {
+            loaded.plainUnwritten = !setAside(loaded.entries.plain);
+            damaged = true;
         }
+    } else {
+        loaded.plainUnwritten = !setAside({});
+        damaged = true;
     }
-    moveFilesAside();
-    notices.alert({Notice::Kind::ProgressDamaged},
-                  "Your saved progress was damaged. It was set aside, and the game starts afresh.");
+    if (damaged) {
+        notices.alert(
+            {Notice::Kind::ProgressDamaged},
+            "Your saved progress was damaged. It was set aside, and the game starts afresh.");
+    }
     return loaded;
 }
 
@@ -197,6 +207,41 @@ std::optional<Changes> StoreDatabase::opened(const Changes& sealedRows) const {
     return entries;
 }
 
+bool StoreDatabase::setAside(const Changes& plain) {
+    // The new database is whole before the old one goes, so that a kill between the renames
+    // leaves the draft to finish them with, and never the database without its log.
+    bool drafted = true;
+    try {
+        draft(plain);
+    } catch (const SqliteError& error) {
+        logError(fmt::format("{}: {}", draftPath(path_), error.what()));
+        removeDraft();
+        drafted = false;
+    }
+    moveFilesAside();
+    if (drafted) {
+        if (const auto error = moveFile(draftPath(path_), path_)) {
+            throw std::system_error(error);
+        }
+    }
+    return drafted;
+}
+
+bool StoreDatabase::finishSettingAside() {
+    const std::string draft = draftPath(path_);
+    const std::optional<std::string> content = readFile(draft);
+    if (!content || isNoDatabase(*content) || fileExists(draft + "-journal")) {
+        return false;
+    }
+    // Told when what it replaces is still in place; the launch that moved that has told.
+    const bool told = fileExists(path_) || fileExists(logPath(path_));
+    moveFilesAside();
+    if (const auto error = moveFile(draft, path_)) {
+        throw std::system_error(error);
+    }
+    return told;
+}
+
 void StoreDatabase::moveFilesAside() {
     // Together, so that the key that was set aside is found beside what it sealed.
     for (const std::string& path : {logPath(path_), path_, keyPath_}) {
@@ -224,19 +269,28 @@ void StoreDatabase::connect() {
 void StoreDatabase::create() const {
     // Made whole under another name, so that a kill never leaves a database file that is empty or
     // cut short: such a file is always damage.
-    const std::string draft = draftPath(path_);
+    draft({});
+    if (const auto error = moveFile(draftPath(path_), path_)) {
+        throw std::system_error(error);
+    }
+}
+
+void StoreDatabase::draft(const Changes& plain) const {
+    removeDraft();
+    Sqlite database(draftPath(path_), Sqlite::Mode::ReadWrite);
+    // One transaction: the draft is whole once it has a header and no journal.
+    database.run("BEGIN");
+    for (const char* table : kTables) {
+        createTable(database, table);
+    }
+    writeTable(database, "plain", plain);
+    database.run("COMMIT");
+}
+
+void StoreDatabase::removeDraft() const {
     for (const char* leftover : {"", "-journal", "-wal"}) {
         std::error_code ignored;
-        std::filesystem::remove(draft + leftover, ignored);
-    }
-    {
-        Sqlite database(draft, Sqlite::Mode::ReadWrite);
-        for (const char* table : kTables) {
-            createTable(database, table);
-        }
-    }
-    if (const auto error = moveFile(draft, path_)) {
-        throw std::system_error(error);
+        std::filesystem::remove(draftPath(path_) + leftover, ignored);
     }
 }
 

@@ -15,9 +15,9 @@ class Sqlite;
 /// What the stores held when the game started.
 struct LoadedStores {
     StoreChanges entries;
-    /// The files were set aside, and the plain entries, which need no key, still have to be
-    /// written to the new ones.
-    bool setAside = false;
+    /// The files were set aside, and the plain entries, which need no key, could not be written
+    /// to the new database with them: they still have to be.
+    bool plainUnwritten = false;
 };
 
 /// Both preference stores on the disk: the tables "plain" and "secret" of preferences.db, and the
@@ -31,7 +31,9 @@ public:
     static size_t longestFolderPath();
 
     /// Every entry. A damaged database, or one whose encrypted entries do not open with the key,
-    /// is moved aside with its key, with a notice. Throws std::runtime_error when a database
+    /// is moved aside with its log and key, with a notice, and replaced by one that holds the
+    /// plain entries; a log without its database is moved aside too. A set-aside that a kill cut
+    /// short is finished. Throws std::runtime_error when a database
     /// cannot be read for any other reason.
     LoadedStores load(Notices& notices);
 
@@ -42,9 +44,15 @@ private:
     std::optional<StoreChanges> readIfSound() const;
     StoreChanges inspect() const;
     std::optional<Changes> opened(const Changes& sealedRows) const;
+    /// False when the new database could not be made, and the plain entries are not in it.
+    bool setAside(const Changes& plain);
+    /// Whether the player must be told of a set-aside that a kill cut short.
+    bool finishSettingAside();
     void moveFilesAside();
     void connect();
     void create() const;
+    void draft(const Changes& plain) const;
+    void removeDraft() const;
     Changes sealed(const Changes& changes);
 
     std::string path_;
