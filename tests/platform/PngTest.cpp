@@ -55,7 +55,7 @@ TEST(Png, TextsInsideAPictureCostNoMemory) {
     const long before = peakKilobytes();
     const std::optional<Bitmap> picture = Bitmap::fromPng(stuffed, 64);
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->size(), PixelSize(4, 4));
+    EXPECT_EQ(picture->size(), (PixelSize{4, 4}));
     EXPECT_LT(peakKilobytes() - before, 64 * 1024) << "kilobytes more at the peak";
 }
 
