@@ -34,8 +34,9 @@ Stock stock() {
 
 /// Ends the player's launch, plays `commands` in `vialmix-drive` on the same data and kills it
 /// with SIGKILL as soon as the last one is answered, which is after that frame's writes reached the
-/// disk. The player is then ready for a launch: its stores hold what the kill left.
-void playAndKill(Player& player, std::initializer_list<std::string_view> commands) {
+/// disk. The player is then ready for a launch: its stores hold what the kill left. Returns the
+/// last answer.
+std::string playAndKill(Player& player, std::initializer_list<std::string_view> commands) {
     player.quit();
     const LocalTime start = LocalTime::at(player.options.startTime.value());
     DriveProcess game(fmt::format(
@@ -48,8 +49,10 @@ void playAndKill(Player& player, std::initializer_list<std::string_view> command
             throw std::runtime_error(fmt::format("{}: {}", command, game.answer()));
         }
     }
+    std::string last = game.answer();
     game.kill();
     player.relaunch();
+    return last;
 }
 
 /// Boots twice: the first launch pays what the kill left unpaid, the second must pay nothing.
@@ -114,6 +117,41 @@ TEST(KilledPrizes, TheFirstGiftIsPaidAfterAKillAsItsLidComesOff) {
         bootTwice(player, [&gift] {
             EXPECT_EQ(GameState::coin.GetValue(), gift.coins);
             EXPECT_EQ(ownsSkin(SkinKind::Background, 1), gift.background);
+        });
+    }
+}
+
+TEST(KilledPrizes, AWinCutShortBeforeItsViewOpensOwesTheFewestWinCoins) {
+    struct Case {
+        const char* game;
+        /// None for the first level.
+        int level;
+        /// The last waits after the win, and what the screen shows then.
+        std::string_view wait;
+        const char* shown;
+    };
+    // In the second before the view opens, in each game, and behind the rank list.
+    for (const Case& win :
+         {Case{"version=2.0", 3, "wait 0.5", nullptr}, Case{kBallVersion, 3, "wait 0.5", nullptr},
+          Case{"water_group=5", 0, "wait 0.5", nullptr},
+          Case{"version=2.0", 4, "wait 3", "rankView"}}) {
+        SCOPED_TRACE(fmt::format("{} at {} after {}", win.game, win.level, win.wait));
+        Player player({"developer=true", win.game});
+        if (win.level > 0) {
+            player.bootAt(win.level);
+        } else {
+            player.boot();
+        }
+        const int next = player.board().level + 1;
+        const std::string screen = playAndKill(
+            player, {"wait 3", "tap openTest", "wait 1", "tap TestWin", win.wait, "screen"});
+        ASSERT_EQ(screen.find("winView"), std::string::npos) << screen;
+        if (win.shown) {
+            ASSERT_NE(screen.find(win.shown), std::string::npos) << screen;
+        }
+        bootTwice(player, [&player, next] {
+            EXPECT_EQ(player.board().level, next);
+            EXPECT_EQ(GameState::coin.GetValue(), WinViewCtr::kFewestCoins);
         });
     }
 }

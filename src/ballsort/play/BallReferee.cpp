@@ -12,6 +12,7 @@
 #include "core/audio/ControlSound.h"
 #include "core/services/analytics/FlurryEvents.h"
 #include "core/state/GameState.h"
+#include "economy/win/UnpaidWinCoins.h"
 #include "ui/game/GameEvents.h"
 #include "ui/game/Milestones.h"
 #include "ui/game/TimerNames.h"
@@ -111,6 +112,7 @@ void BallReferee::Win(bool isTimeUp) {
     } else {
         GameState::SetChosenLevel(wonLevel + 1);
     }
+    UnpaidWinCoins::keepForTheWin();
     invoke(kInvokeWinCall, game_.isCoin ? kShortWinDelay : winViewDelay(), &BallReferee::InvokeWin);
     FlurryEvents::instance->LevelPassEvent(game_.isCoin);
     AdjustEvent(wonLevel);

@@ -9,6 +9,7 @@
 #include "core/audio/ControlSound.h"
 #include "core/services/analytics/FlurryEvents.h"
 #include "core/state/GameState.h"
+#include "economy/win/UnpaidWinCoins.h"
 #include "platform/Preferences.h"
 #include "ui/game/TimerNames.h"
 #include "ui/game/WinHandOver.h"
@@ -62,6 +63,7 @@ void WaterReferee::Win() {
         plainStore().setInt(kLevelPlayingKey, WaterLevel::number());
     }
     game_.hud.mask->setActive(true);
+    UnpaidWinCoins::keepForTheWin();
     invoke(kInvokeWinCall, winViewDelay(), &WaterReferee::InvokeWin);
     FlurryEvents::instance->LevelPassEvent(false);
 }

@@ -1,7 +1,5 @@
 #include "economy/gifts/FirstWinViewCtr.h"
 
-#include <algorithm>
-
 #include "core/services/ads/ADManager.h"
 #include "core/services/ads/AdHandlers.h"
 #include "core/services/analytics/FlurryEvents.h"
@@ -10,6 +8,7 @@
 #include "core/state/NewDay.h"
 #include "core/state/OnceFlag.h"
 #include "economy/coins/Coins.h"
+#include "economy/coins/OwedCoins.h"
 #include "economy/gifts/PrizeStage.h"
 #include "economy/shop/SkinOwnership.h"
 #include "engine/widgets/Particles.h"
@@ -27,14 +26,13 @@ constexpr int kFirstLevel = 7;
 constexpr int kFirstCoins = 200;
 constexpr int kDailyCoins = 300;
 constexpr int kGiftBackground = 1;
-/// In the encrypted store: the coins of a box that has been opened, until they are claimed, and 1
-/// while the background of the first box is owed, from its opening until its lid comes off.
-constexpr std::string_view kUnpaidCoinsKey = "unpaid_gift_coins";
+/// The coins of a box that has been opened, until they are claimed.
+constexpr OwedCoins kUnpaidCoins{"unpaid_gift_coins", kDailyCoins};
+/// In the encrypted store, 1 while the background of the first box is owed, from its opening until
+/// its lid comes off.
 constexpr std::string_view kUnpaidBackgroundKey = "unpaid_gift_background";
 
-void payCoins(int coins) {
-    secretStore().setInt(kUnpaidCoinsKey, 0);
-    GameState::coin.ChangeValue(coins);
+void showCoins() {
     showCoinGain(*GameSenceViewCtr::instance->spinCoinFlyObj);
 }
 
@@ -48,8 +46,8 @@ void FirstWinViewCtr::onWake() {
 }
 
 void FirstWinViewCtr::onStart() {
-    if (const int unpaid = secretStore().getInt(kUnpaidCoinsKey); unpaid > 0) {
-        payCoins(std::min(unpaid, kDailyCoins));
+    if (kUnpaidCoins.payLeftOver()) {
+        showCoins();
     }
     if (secretStore().getInt(kUnpaidBackgroundKey) != 0) {
         grantBackground();
@@ -108,7 +106,7 @@ void FirstWinViewCtr::AdCallBack() {
     if (givesBackground()) {
         secretStore().setInt(kUnpaidBackgroundKey, 1);
     } else {
-        secretStore().setInt(kUnpaidCoinsKey, coins());
+        kUnpaidCoins.keep(coins());
     }
     GiftOpenAct();
 }
@@ -134,7 +132,8 @@ void FirstWinViewCtr::GetGift() {
     if (givesBackground()) {
         BgFly_ct();
     } else {
-        payCoins(coins());
+        kUnpaidCoins.pay(coins());
+        showCoins();
         FlurryEvents::instance->ClaimEvent_Claim();
     }
     isFirstOpen = false;

@@ -1,29 +1,32 @@
 #include "economy/win/UnpaidWinCoins.h"
 
-#include <algorithm>
-
-#include "core/state/GameState.h"
 #include "economy/coins/Coins.h"
+#include "economy/coins/OwedCoins.h"
 #include "economy/win/WinViewCtr.h"
-#include "platform/Preferences.h"
 #include "ui/views/GameSenceViewCtr.h"
 
 namespace vialmix {
 
 namespace {
 
-constexpr std::string_view kUnpaidCoinsKey = "unpaid_win_coins";
+constexpr OwedCoins kOwed{"unpaid_win_coins", WinViewCtr::kMostCoins};
 
 } // namespace
 
+void UnpaidWinCoins::keepForTheWin() {
+    keep(WinViewCtr::kFewestCoins);
+}
+
 void UnpaidWinCoins::keep(int coins) {
-    secretStore().setInt(kUnpaidCoinsKey, coins);
+    kOwed.keep(coins);
+}
+
+void UnpaidWinCoins::pay(int coins) {
+    kOwed.pay(coins);
 }
 
 void UnpaidWinCoins::onStart() {
-    if (const int unpaid = secretStore().getInt(kUnpaidCoinsKey); unpaid > 0) {
-        forget();
-        GameState::coin.ChangeValue(std::min(unpaid, WinViewCtr::kMostCoins));
+    if (kOwed.payLeftOver()) {
         showCoinGain(*GameSenceViewCtr::instance->coinFlyObj);
     }
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/services/ads/ADManager.h"
-#include "core/state/GameState.h"
 #include "economy/coins/Coins.h"
 #include "economy/win/MeterZone.h"
 #include "economy/win/UnpaidWinCoins.h"
@@ -124,8 +123,7 @@ void WinViewCtr::claimMultiplied() {
 void WinViewCtr::pay(int coins) {
     isGetCoin = true;
     claims->setInteractable(false).setAlpha(kClaimedAlpha);
-    UnpaidWinCoins::forget();
-    GameState::coin.ChangeValue(coins);
+    UnpaidWinCoins::pay(coins);
     // The next level is built at once, but shows only once this view has left.
     Game::current()->startLevel();
     node().get<AllViewTool>()->hideWhatLiesBeneath();

@@ -11,6 +11,7 @@
 #include "core/state/PublicPara.h"
 #include "core/state/SaveHandler.h"
 #include "core/state/TimerHandler.h"
+#include "economy/win/UnpaidWinCoins.h"
 #include "engine/scene/Node.h"
 #include "pipes/GameManager_W.h"
 #include "pipes/play/AnswerPlayback.h"
@@ -82,6 +83,7 @@ void LevelOutcome::winNormalLevel(bool adPass) {
     // The views of a level that is already over would be those of the next one.
     cancelInvoke(kFirstTimeViewCall);
     mask->setActive(true);
+    UnpaidWinCoins::keepForTheWin();
     isAdPass = adPass;
     invoke(kInvokeWinCall, adPass ? kWinViewDelayAfterSkip : kWinViewDelay,
            &LevelOutcome::InvokeWin);
