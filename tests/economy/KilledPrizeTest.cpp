@@ -98,26 +98,60 @@ TEST(KilledPrizes, AGiftBoxOfTheWheelPaysWhatItShowedAndMovesItsCounterOnce) {
     });
 }
 
+/// The first gift ever in its two forms.
+struct FirstGift {
+    const char* locale;
+    int coins;
+    bool background;
+};
+constexpr std::array kFirstGifts{FirstGift{"locale=en_US", 200, false},
+                                 FirstGift{"locale=id_ID", 0, true}};
+
+/// `playAndKill` on a launch at whose start the first gift ever opens; it checks that the
+/// once-only flag and the day are used up.
+std::string killTheFirstGift(Player& player, std::initializer_list<std::string_view> commands) {
+    secretStore().remove(FirstWinViewCtr::getWinDayTime);
+    secretStore().setInt(kLevelPlayingKey, 7);
+    std::string last = playAndKill(player, commands);
+    EXPECT_EQ(plainStore().getInt(FirstWinViewCtr::isFirstOpenKey), 1);
+    EXPECT_GT(secretStore().getInt(FirstWinViewCtr::getWinDayTime), 0);
+    return last;
+}
+
 TEST(KilledPrizes, TheFirstGiftIsPaidAfterAKillAsItsLidComesOff) {
-    struct Case {
-        const char* locale;
-        int coins;
-        bool background;
-    };
-    for (const Case& gift : {Case{"locale=en_US", 200, false}, Case{"locale=id_ID", 0, true}}) {
+    for (const FirstGift& gift : kFirstGifts) {
         SCOPED_TRACE(gift.locale);
         Player player({gift.locale});
-        secretStore().remove(FirstWinViewCtr::getWinDayTime);
-        secretStore().setInt(kLevelPlayingKey, 7);
-        playAndKill(player, {"wait 4", "tap adBtn_callBack", "wait 0.2"});
-        // The once-only flag and the day are used up.
-        ASSERT_EQ(plainStore().getInt(FirstWinViewCtr::isFirstOpenKey), 1);
-        ASSERT_GT(secretStore().getInt(FirstWinViewCtr::getWinDayTime), 0);
+        killTheFirstGift(player, {"wait 4", "tap adBtn_callBack", "wait 0.2"});
         ASSERT_FALSE(ownsSkin(SkinKind::Background, 1));
         bootTwice(player, [&gift] {
             EXPECT_EQ(GameState::coin.GetValue(), gift.coins);
             EXPECT_EQ(ownsSkin(SkinKind::Background, 1), gift.background);
         });
+    }
+}
+
+TEST(KilledPrizes, AFirstGiftShownButNotOpenedComesBackAtTheNextLaunch) {
+    for (const FirstGift& gift : kFirstGifts) {
+        SCOPED_TRACE(gift.locale);
+        Player player({gift.locale});
+        const std::string screen = killTheFirstGift(player, {"wait 4", "screen"});
+        ASSERT_NE(screen.find("adBtn_callBack"), std::string::npos) << screen;
+
+        // The same day: only the first gift itself may come back.
+        player.boot();
+        player.waitUntilOpen("firstWinView");
+        player.tapWhenReady("adBtn_callBack");
+        player.tapWhenReady("getBtn");
+        player.wait(1);
+        EXPECT_EQ(GameState::coin.GetValue(), gift.coins);
+        EXPECT_EQ(ownsSkin(SkinKind::Background, 1), gift.background);
+
+        player.relaunch();
+        player.boot();
+        player.wait(4);
+        EXPECT_FALSE(player.isOpen("firstWinView"));
+        EXPECT_EQ(GameState::coin.GetValue(), gift.coins);
     }
 }
 

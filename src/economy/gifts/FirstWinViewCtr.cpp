@@ -31,6 +31,9 @@ constexpr OwedCoins kUnpaidCoins{"unpaid_gift_coins", kDailyCoins};
 /// In the encrypted store, 1 while the background of the first box is owed, from its opening until
 /// its lid comes off.
 constexpr std::string_view kUnpaidBackgroundKey = "unpaid_gift_background";
+/// In the encrypted store, 1 while the first gift ever is on screen with its box shut: from the
+/// frame that uses up the once-only flag and the day until the box opens or is declined.
+constexpr std::string_view kFirstGiftShownKey = "first_gift_shown";
 
 void showCoins() {
     showCoinGain(*GameSenceViewCtr::instance->spinCoinFlyObj);
@@ -56,11 +59,19 @@ void FirstWinViewCtr::onStart() {
 }
 
 void FirstWinViewCtr::OpenView() {
-    if (!ContrastTestCtr::V32IsFirst() || GameState::chosenLevel() < kFirstLevel ||
-        !CheckNewDay()) {
+    if (view->active() || !ContrastTestCtr::V32IsFirst()) {
         return;
     }
-    prepare(takeOnceFlag(isFirstOpenKey));
+    // A first gift that the game ended on before its box opened comes back, on no new day.
+    const bool comesBack = secretStore().getInt(kFirstGiftShownKey) != 0;
+    if (!comesBack && (GameState::chosenLevel() < kFirstLevel || !CheckNewDay())) {
+        return;
+    }
+    const bool firstEver = comesBack || takeOnceFlag(isFirstOpenKey);
+    if (firstEver) {
+        secretStore().setInt(kFirstGiftShownKey, 1);
+    }
+    prepare(firstEver);
     if (!isFirstOpen) {
         FlurryEvents::instance->ClaimEvent_Show();
     }
@@ -103,6 +114,7 @@ void FirstWinViewCtr::AdCallBack() {
     for (Node* button : {adBtn, adBtn_callBack, noBtn}) {
         button->setActive(false);
     }
+    secretStore().setInt(kFirstGiftShownKey, 0);
     if (givesBackground()) {
         secretStore().setInt(kUnpaidBackgroundKey, 1);
     } else {
@@ -141,6 +153,7 @@ void FirstWinViewCtr::GetGift() {
 
 void FirstWinViewCtr::decline() {
     if (noBtn->active()) {
+        secretStore().setInt(kFirstGiftShownKey, 0);
         view->get<AllViewTool>()->CloseAct();
     }
 }

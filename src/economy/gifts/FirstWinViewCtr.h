@@ -39,7 +39,9 @@ public:
     float giftFlyTime = 0.4f;
     int dayInterval = 1;
 
-    /// Does nothing unless the gift is due. Opening uses the day up, whatever the player does.
+    /// Does nothing unless the gift is due. Opening uses the day up, whatever the player does; but
+    /// a first gift ever that the game ended on before its box was opened or declined is due again,
+    /// at the next call, as the first gift.
     void OpenView();
     bool CheckNewDay();
     static double GetCurrentTimeInDays();
