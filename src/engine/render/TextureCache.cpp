@@ -13,7 +13,7 @@ namespace {
 // Video memory holds what the frames of the last second drew, and at most this much besides. Beyond
 // that, the textures drawn from longest ago are deleted, a page with all its regions at once, so
 // that a long session stays within the same memory and nothing that is in sight is uploaded again.
-constexpr std::size_t kSpareBytes = std::size_t{12} << 20;
+constexpr std::size_t kSpareBytes = std::size_t{6} << 20;
 constexpr std::uint64_t kRecentFrames = 60;
 constexpr int kLargestFromHeap = 256 << 10;
 /// Unpacking a picture and uploading it takes about 12 ms for each million pixels here. Beyond this
@@ -56,6 +56,8 @@ void TextureCache::beginFrame() {
     const std::size_t wanted = atlas_.bytesDrawnSince(recent) + kSpareBytes;
     if (atlas_.bytes() > wanted) {
         forget(atlas_.shrinkTo(wanted, recent));
+        // What the driver freed with them lies amid the heap; give its pages back too.
+        malloc_trim(0);
     }
 }
 
