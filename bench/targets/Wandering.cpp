@@ -33,7 +33,8 @@ constexpr const char* kWaysBack[] = {"Back", "BackBtn"};
 /// Plays at random, on a clock of game time.
 class Wanderer {
 public:
-    explicit Wanderer(MeasuredGame& game) : game_(game) {}
+    Wanderer(MeasuredGame& game, bool changesLanguage)
+        : game_(game), changesLanguage_(changesLanguage) {}
 
     double minutes() const { return seconds_ / 60; }
 
@@ -47,7 +48,7 @@ public:
             play();
         } else if (choice < 95) {
             switchScene();
-        } else if (!LocalizationManager::IsNull()) {
+        } else if (changesLanguage_ && !LocalizationManager::IsNull()) {
             // As the language list does.
             const auto language = std::uniform_int_distribution(0, kLanguageCount - 1)(random_);
             LocalizationManager::Instance()->ChangeLang(static_cast<LanguageEnum>(language));
@@ -80,9 +81,10 @@ private:
         ScreenDirectory::open(names.at(pick(names.size())));
     }
 
+    /// Anything but the way out of the game.
     void tapAnything() {
         const std::vector<Screen::Control> buttons = game_.player.driver().screen().buttons;
-        if (!buttons.empty()) {
+        if (!buttons.empty() && !game_.player.isOpen("QuitConfirmUIForm")) {
             game_.player.driver().tap(buttons.at(pick(buttons.size())).name);
         }
     }
@@ -125,14 +127,15 @@ private:
     }
 
     MeasuredGame& game_;
+    bool changesLanguage_;
     std::mt19937 random_{kSeed};
     double seconds_ = 0;
 };
 
-json wander() {
+json wander(bool changesLanguage) {
     MeasuredGame game(kPipeGame);
     game.enter();
-    Wanderer wanderer(game);
+    Wanderer wanderer(game, changesLanguage);
     json memory;
     for (const double minute : {kWarmMinute, kLastMinute}) {
         while (wanderer.minutes() < minute) {
@@ -147,15 +150,19 @@ json wander() {
 } // namespace
 
 void measureWandering() {
-    const json memory = inFreshProcess(wander);
-    const double before = memory.at(0).at(0);
-    const double after = memory.at(1).at(0);
-    printRow({fmt::format("{:.0f} minutes of random play: more memory", kLastMinute),
-              (after / before - 1) * 100, 10, "{:.1f}%",
-              fmt::format("{:.0f} MB at minute {:.0f}, {:.0f} MB at {:.0f}; of them files, such as "
-                          "fonts, {:.0f} and {:.0f}",
-                          before, kWarmMinute, after, kLastMinute, memory.at(0).at(1).get<double>(),
-                          memory.at(1).at(1).get<double>())});
+    for (const bool changesLanguage : {false, true}) {
+        const json memory = inFreshProcess([=] { return wander(changesLanguage); });
+        const double before = memory.at(0).at(0);
+        const double after = memory.at(1).at(0);
+        // Each language that is new to a launch brings fonts, which stay; see docs/performance.md.
+        printRow({fmt::format("{:.0f} minutes of random play{}: more memory", kLastMinute,
+                              changesLanguage ? ", in any language" : ""),
+                  (after / before - 1) * 100, changesLanguage ? kNoTarget : 10, "{:.1f}%",
+                  fmt::format("{:.0f} MB at minute {:.0f}, {:.0f} MB at {:.0f}; of them files, "
+                              "such as fonts, {:.0f} and {:.0f}",
+                              before, kWarmMinute, after, kLastMinute,
+                              memory.at(0).at(1).get<double>(), memory.at(1).at(1).get<double>())});
+    }
 }
 
 } // namespace vialmix
