@@ -116,8 +116,11 @@ std::optional<InputEvent> translateWindowEvent(const SDL_WindowEvent& event) {
 
 Window::Window(const WindowOptions& options) {
     startVideo(options.offscreen);
-    // What is drawn off the screen is read back at the size that was asked for.
-    const std::optional<SDL_Rect> room = options.offscreen ? std::nullopt : roomOnScreen();
+    // What is drawn off the screen is read back at the size that was asked for, also where
+    // SDL_VIDEODRIVER chose the offscreen driver, whose made-up screen is small.
+    const bool offscreen =
+        options.offscreen || std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+    const std::optional<SDL_Rect> room = offscreen ? std::nullopt : roomOnScreen();
     const PixelSize size = windowSize(options, room);
     const Uint32 flags =
         options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
