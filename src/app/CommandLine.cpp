@@ -35,11 +35,12 @@ std::string refuseEmpty(const std::string& folder) {
     return folder.empty() ? "the folder's name is empty" : "";
 }
 
-/// The parser would read the next argument as the value of "--name=", whatever it is.
+/// The parser would read the next argument as the value of "--name=", whatever it is; a value
+/// that itself ends in "=", as in "--set=key=", is a value.
 void refuseEmptyValues(int argc, const char* const* argv) {
     for (int index = 1; index < argc && std::string_view(argv[index]) != "--"; ++index) {
         const std::string_view argument = argv[index];
-        if (argument.starts_with("--") && argument.ends_with('=')) {
+        if (argument.starts_with("--") && argument.find('=') + 1 == argument.size()) {
             throw CLI::ValidationError(std::string(argument.substr(0, argument.size() - 1)),
                                        "no value follows the '='");
         }

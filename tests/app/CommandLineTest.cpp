@@ -14,10 +14,10 @@ int run(CommandLine& commandLine, std::vector<const char*> arguments,
 
 TEST(CommandLineTest, ReadsTheSharedOptions) {
     CommandLine commandLine("program", "");
-    EXPECT_EQ(
-        run(commandLine, {"--set", "a=1", "--size", "540x960", "--set", "b=2,3"}, [] { return 7; }),
-        7);
-    EXPECT_THAT(commandLine.options.overrides, testing::ElementsAre("a=1", "b=2,3"));
+    EXPECT_EQ(run(commandLine, {"--set", "a=1", "--size", "540x960", "--set", "b=2,3", "--set=c="},
+                  [] { return 7; }),
+              7);
+    EXPECT_THAT(commandLine.options.overrides, testing::ElementsAre("a=1", "b=2,3", "c="));
     EXPECT_EQ(commandLine.size, (PixelSize{540, 960}));
 }
 
