@@ -263,7 +263,8 @@ TEST(Storage, ADamagedFileIsSetAsideAndTheGameSaysSoAndGoesOn) {
         spoil(game.folder / file);
         game.folder.write(file + ".damaged-1", "an earlier one");
         std::map<std::string, decltype(found(""))> before;
-        for (const std::string& name : file.ends_with(".es3") ? std::vector{file} : storeFiles) {
+        for (const std::string& name :
+             file.starts_with("preferences.") ? storeFiles : std::vector{file}) {
             if (fs::exists(fs::symlink_status(game.folder / name))) {
                 before[name] = found(game.folder / name);
             }
@@ -271,9 +272,9 @@ TEST(Storage, ADamagedFileIsSetAsideAndTheGameSaysSoAndGoesOn) {
 
         game.launch();
         EXPECT_EQ(purchases(), left);
-        EXPECT_THAT(game->takeNotices(), ElementsAre(testing::AnyOf(
-                                             Notice{Notice::Kind::ProgressDamaged},
-                                             Notice{Notice::Kind::SaveFileDamaged, "Goods.es3"})));
+        EXPECT_THAT(game->takeNotices(),
+                    ElementsAre(testing::AnyOf(Notice{Notice::Kind::ProgressDamaged},
+                                               Notice{Notice::Kind::SaveFileDamaged, file})));
 
         buy(2);
         game.relaunch();
@@ -484,6 +485,17 @@ TEST(Storage, AFolderWhosePathIsTooLongForTheStoresIsRefusedAtTheStart) {
     EXPECT_THAT([&] { game.launch(); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("too long")));
     EXPECT_FALSE(fs::exists(game.options.dataDir));
+
+    // Measured as the library measures it, with ".." gone and links followed.
+    game.options.dataDir = longest + "/n/..";
+    game.launch();
+    EXPECT_THAT(purchases(), ElementsAre(1, 1, 1, 1));
+    game.quit();
+    fs::create_directory(longest + 'n');
+    fs::create_directory_symlink(longest + 'n', game.folder / "link");
+    game.options.dataDir = game.folder / "link";
+    EXPECT_THAT([&] { game.launch(); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("too long")));
 }
 
 TEST(Storage, ASecondGameOnTheSameFolderIsRefused) {

@@ -20,12 +20,20 @@ namespace {
 std::string makeFolder(const std::string& path) {
     std::error_code error;
     std::string absolute = std::filesystem::absolute(path, error);
-    // Refused before anything is kept, or the save files would be kept without the stores.
-    if (absolute.size() > StoreDatabase::longestFolderPath()) {
+    // Refused before anything is kept, or the save files would be kept without the stores. The
+    // library measures the path with its links followed and its ".." gone; the part that does
+    // not exist yet holds no link.
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
+    // A resolved "folder/.." keeps a separator at its end, which the library drops.
+    if (!resolved.has_filename()) {
+        resolved = resolved.parent_path();
+    }
+    const size_t length = error ? absolute.size() : resolved.native().size();
+    if (length > StoreDatabase::longestFolderPath()) {
         throw std::runtime_error(fmt::format(
             "the path of the data folder is too long: {} characters, where at most {} can hold a "
             "saved game",
-            absolute.size(), StoreDatabase::longestFolderPath()));
+            length, StoreDatabase::longestFolderPath()));
     }
     std::filesystem::create_directories(absolute, error);
     if (error) {
