@@ -1,27 +1,49 @@
 #include "platform/CappedFile.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <string>
 
 namespace vialmix {
 
 CappedFile::CappedFile(std::string path, size_t maxBytes)
-    : path_(std::move(path)), maxBytes_(maxBytes), file_(path_, std::ios::app) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path_, error);
-    size_ = error ? 0 : size;
+    : path_(std::move(path)), maxBytes_(maxBytes) {
+    open();
+}
+
+void CappedFile::open() {
+    // Without O_NONBLOCK, the open of a named pipe would wait for a reader for ever.
+    file_.emplace(path_, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK);
+    struct stat status {};
+    if (!*file_ || ::fstat(file_->get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        file_.reset();
+        size_ = 0;
+        return;
+    }
+    size_ = static_cast<size_t>(status.st_size);
 }
 
 void CappedFile::append(std::string_view line) {
     line = line.substr(0, maxBytes_ - 1);
     if (size_ + line.size() >= maxBytes_) {
         std::rename(path_.c_str(), (path_ + ".old").c_str());
-        file_ = std::ofstream(path_);
-        size_ = 0;
+        open();
     }
-    file_.clear();
-    file_ << line << '\n' << std::flush;
-    size_ += line.size() + 1;
+    if (!file_) {
+        return;
+    }
+    std::string whole(line);
+    whole += '\n';
+    std::string_view left = whole;
+    while (!left.empty()) {
+        const ssize_t written = ::write(file_->get(), left.data(), left.size());
+        if (written > 0) {
+            left.remove_prefix(static_cast<size_t>(written));
+        } else if (written == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    size_ += whole.size();
 }
 
 } // namespace vialmix

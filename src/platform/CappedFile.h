@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstddef>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/FileDescriptor.h"
 
 namespace vialmix {
 
 /// A file of lines that never outgrows its cap: a full file becomes "<path>.old", replacing the
-/// one before. Lines that cannot be written are dropped.
+/// one before. Lines that cannot be written are dropped, and so are all of them when something
+/// other than a regular file is in its place.
 class CappedFile {
 public:
     CappedFile(std::string path, size_t maxBytes);
@@ -16,10 +19,12 @@ public:
     void append(std::string_view line);
 
 private:
+    void open();
+
     std::string path_;
     size_t maxBytes_;
     size_t size_ = 0;
-    std::ofstream file_;
+    std::optional<FileDescriptor> file_;
 };
 
 } // namespace vialmix

@@ -1,13 +1,17 @@
 #include "platform/Platform.h"
 
+#include <filesystem>
 #include <mutex>
 #include <random>
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/EventLog.h"
+#include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/LogFile.h"
 #include "platform/Notices.h"
@@ -33,6 +37,22 @@ std::optional<double> virtualStart(const PlatformOptions& options) {
     return options.startTime;
 }
 
+/// A pipe or a folder in place of a file that the game appends to is damaged, as in place of a
+/// save file: it could stop the start, or keep the file from being written for good.
+std::string regularFileAt(const std::string& path, Notices& notices) {
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+    if (error || type == std::filesystem::file_type::regular) {
+        return path;
+    }
+    const std::string name = std::filesystem::path(path).filename();
+    const bool stuck = !moveAside(path);
+    notices.alert({Notice::Kind::SaveFileDamaged, name},
+                  fmt::format("The file {} was no regular file. It was {}, and starts afresh.",
+                              name, stuck ? "left as it is" : "set aside"));
+    return path;
+}
+
 } // namespace
 
 struct Platform::Services {
@@ -44,8 +64,8 @@ struct Platform::Services {
           clock(virtualStart(options)),
           random(options.seed ? *options.seed : std::random_device()()),
           data(options.dataDir.empty() ? userDataFolder() + "/vialmix" : options.dataDir),
-          log(data.path() + "/vialmix.log", clock, options.echoLog),
-          events(data.path() + "/events.jsonl", clock),
+          log(regularFileAt(data.path() + "/vialmix.log", notices), clock, options.echoLog),
+          events(regularFileAt(data.path() + "/events.jsonl", notices), clock),
           storage(data.path(), notices),
           http(clock),
           sound(assetFolder() + "/Sounds", headless),
@@ -58,8 +78,8 @@ struct Platform::Services {
     Clock clock;
     Random random;
     DataFolder data;
-    LogFile log;
     Notices notices;
+    LogFile log;
     EventLog events;
     Storage storage;
     Http http;

@@ -249,6 +249,9 @@ TEST(Storage, ADamagedFileIsSetAsideAndTheGameSaysSoAndGoesOn) {
         {"Goods.es3", cutTo(0), false, {0, 1, 1, 1}},
         {"Goods.es3", cutTo(0, R"({"Goods": {"number": "one"}})"), false, {0, 1, 1, 1}},
         {"Goods.es3", replacedBy(fs::file_type::fifo), false, {0, 1, 1, 1}},
+        {"vialmix.log", replacedBy(fs::file_type::fifo), false, {1, 1, 1, 1}},
+        {"vialmix.log", replacedBy(fs::file_type::directory), false, {1, 1, 1, 1}},
+        {"events.jsonl", replacedBy(fs::file_type::fifo), false, {1, 1, 1, 1}},
     };
     int number = 0;
     for (const auto& [file, spoil, killed, left] : cases) {
