@@ -12,7 +12,9 @@ namespace vialmix {
 
 namespace {
 
-constexpr float kSecondsShown = 6;
+/// A warning asks to be read; a message that reports a success only to be seen.
+constexpr float kSecondsAWarningIsShown = 6;
+constexpr float kSecondsAMessageIsShown = 2;
 constexpr int kAboveOtherMessages = 100;
 constexpr Slot kWarningText{{60, 0}, {790, 240}};
 constexpr Slot kPlainText{{0, 0}, {920, 240}};
@@ -79,7 +81,7 @@ Routine NoticeBoard::showAll() {
         detail_->setText(notice.detail);
         detail_->node().parent()->setActive(!notice.detail.empty());
         plate_->setActive(true);
-        co_await realSeconds(kSecondsShown);
+        co_await realSeconds(warns ? kSecondsAWarningIsShown : kSecondsAMessageIsShown);
         plate_->setActive(false);
     }
 }

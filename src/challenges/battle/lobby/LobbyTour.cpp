@@ -44,7 +44,12 @@ void LobbyTour::buildTour(Node& parent) {
 void LobbyTour::onUpdate(float) {
     if (!guide_->node().active()) {
         node().setActive(false);
-    } else if (const Node* target = guide_->target()) {
+        return;
+    }
+    // Until the spotlight has found its first stop, the caption would stand in the middle.
+    const Node* target = guide_->target();
+    plate_->setActive(target != nullptr);
+    if (target) {
         placeCaption(*target);
     }
 }
