@@ -8,6 +8,8 @@
 #include <fmt/core.h>
 #include <png.h>
 
+#include "platform/ByteOrder.h"
+
 namespace vialmix {
 namespace {
 
@@ -62,10 +64,7 @@ std::string pixelChunksOf(std::string_view png) {
     std::string kept(kPngSignature);
     std::size_t at = kPngSignature.size();
     while (png.size() - at >= kChunkFrame) {
-        const auto byte = [&](std::size_t index) {
-            return static_cast<std::size_t>(static_cast<unsigned char>(png[at + index]));
-        };
-        const std::size_t length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        const std::size_t length = bigEndianAt(png, at);
         if (length > png.size() - at - kChunkFrame) {
             break;
         }

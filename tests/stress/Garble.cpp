@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/ByteOrder.h"
 #include "platform/Random.h"
 
 namespace vialmix {
@@ -83,10 +84,7 @@ std::vector<std::size_t> chunkStarts(const std::string& png) {
     std::vector<std::size_t> starts;
     for (std::size_t at = kSignature; at + kFrame <= png.size();) {
         starts.push_back(at);
-        const auto byte = [&](std::size_t index) {
-            return static_cast<std::uint32_t>(static_cast<unsigned char>(png[at + index]));
-        };
-        at += kFrame + (byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3));
+        at += kFrame + bigEndianAt(png, at);
     }
     return starts;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/ByteOrder.h"
+
 namespace vialmix {
 
 namespace {
@@ -16,22 +18,6 @@ constexpr std::uint32_t kMagic = 0x377f0682;
 constexpr std::uint32_t kVersion = 3007000;
 constexpr std::uint32_t kSmallestPage = 512;
 constexpr std::uint32_t kLargestPage = 65536;
-
-std::uint32_t bigEndian(std::string_view bytes, size_t at) {
-    std::uint32_t value = 0;
-    for (size_t index = at; index < at + 4; ++index) {
-        value = value << 8 | static_cast<unsigned char>(bytes[index]);
-    }
-    return value;
-}
-
-std::uint32_t littleEndian(std::string_view bytes, size_t at) {
-    std::uint32_t value = 0;
-    for (size_t index = at + 4; index > at; --index) {
-        value = value << 8 | static_cast<unsigned char>(bytes[index - 1]);
-    }
-    return value;
-}
 
 struct Checksum {
     std::uint32_t first = 0;
@@ -88,7 +74,7 @@ public:
     }
 
 private:
-    std::uint32_t word(size_t at) const { return bigEndian(bytes_, at); }
+    std::uint32_t word(size_t at) const { return bigEndianAt(bytes_, at); }
     std::uint32_t pageBytes() const { return word(8); }
     size_t frameBytes() const { return kFrameHeaderBytes + pageBytes(); }
     bool fits(size_t at, size_t size) const { return at + size <= bytes_.size(); }
@@ -117,7 +103,7 @@ private:
     Checksum sum(Checksum running, size_t from, size_t size) const {
         const bool bigEndianWords = (word(0) & 1) != 0;
         const auto wordAt = [&](size_t at) {
-            return bigEndianWords ? bigEndian(bytes_, at) : littleEndian(bytes_, at);
+            return bigEndianWords ? bigEndianAt(bytes_, at) : littleEndianAt(bytes_, at);
         };
         for (size_t at = from; at + 8 <= from + size; at += 8) {
             running.first += wordAt(at) + running.second;
