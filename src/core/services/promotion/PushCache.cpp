@@ -1,6 +1,5 @@
 #include "core/services/promotion/PushCache.h"
 
-#include <algorithm>
 #include <filesystem>
 
 #include <fmt/core.h>
@@ -69,12 +68,11 @@ void discardTemplate(const std::string& package) {
     }
 }
 
-void keepOnlyTemplatesOf(const std::vector<PushItem>& list) {
+void keepOnlyTemplatesOf(const PushConfig& config) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(templateFolder(), error)) {
         const std::string name = entry.path().filename();
-        const bool listed = std::ranges::count(list, name, &PushItem::packageName) > 0;
-        if (!listed && !entry.is_directory(error)) {
+        if (!config.names(name) && !entry.is_directory(error)) {
             std::filesystem::remove(entry.path(), error);
             logInfo("Removed the picture of an app that is no longer promoted: " + name);
         }

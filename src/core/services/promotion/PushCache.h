@@ -41,7 +41,7 @@ Template loadTemplate(const std::string& path);
 /// Removes a cached template that cannot be shown, so that the next configuration fetches it anew.
 void discardTemplate(const std::string& package);
 /// Removes the cached templates of the apps that the configuration does not name.
-void keepOnlyTemplatesOf(const std::vector<PushItem>& list);
+void keepOnlyTemplatesOf(const PushConfig& config);
 
 /// Replaces the file atomically while the frames go on, and logs a failure. `written` must last as
 /// long as the routine.

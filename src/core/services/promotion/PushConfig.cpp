@@ -79,6 +79,10 @@ std::optional<PushConfig> PushConfig::parse(std::string_view text) {
     }
 }
 
+bool PushConfig::names(std::string_view package) const {
+    return std::ranges::count(PushList, package, &PushItem::packageName) > 0;
+}
+
 bool isPackageName(std::string_view name) {
     const std::vector<std::string> words = splitText(name, '.');
     return name.size() <= kLongestPackageName && words.size() >= 2 &&

@@ -40,6 +40,9 @@ struct PushConfig {
 
     /// None when the text is no JSON object, or a known key has a value of the wrong kind.
     static std::optional<PushConfig> parse(std::string_view text);
+
+    /// Whether `PushList` has that package.
+    bool names(std::string_view package) const;
 };
 
 /// Two or more words of letters, digits and underscores, joined by dots: "com.example.app".

@@ -106,7 +106,7 @@ Routine PushLoader::LoadConfig() {
                       [this](const PushItem& item) { return item.packageName == appPackageName; });
     }
     keepTheFirstApps(pushConfig->PushList);
-    std::erase_if(assetDic, [this](const auto& entry) { return !isListed(entry.first); });
+    std::erase_if(assetDic, [this](const auto& entry) { return !pushConfig->names(entry.first); });
     AfterLoadConfig();
     startRoutine(fromServer ? DownLoadAssetBundle() : LoadAsset());
 }
@@ -119,10 +119,6 @@ std::string PushLoader::storedConfigText() const {
 void PushLoader::AfterLoadConfig() {
     configLoaded.emit();
     InstallCheck();
-}
-
-bool PushLoader::isListed(const std::string& package) const {
-    return std::ranges::count(pushConfig->PushList, package, &PushItem::packageName) > 0;
 }
 
 void PushLoader::InstallCheck() {
@@ -141,7 +137,7 @@ void PushLoader::forgetStatesOfUnlistedApps() const {
     const json stated = json::parse(plainStore().getJson(kStatedApps), nullptr, false);
     for (const json& package : stated.is_array() ? stated : json::array()) {
         if (package.is_string() && isPackageName(package.get<std::string>()) &&
-            !isListed(package.get<std::string>())) {
+            !pushConfig->names(package.get<std::string>())) {
             plainStore().remove(package.get<std::string>());
         }
     }
@@ -164,7 +160,7 @@ Routine PushLoader::DownLoadAssetBundle() {
             co_await download(item.packageName);
         }
     }
-    pushCache::keepOnlyTemplatesOf(pushConfig->PushList);
+    pushCache::keepOnlyTemplatesOf(*pushConfig);
     startRoutine(LoadAsset());
 }
 

@@ -51,7 +51,6 @@ private:
     Routine LoadConfig();
     std::string storedConfigText() const;
     void AfterLoadConfig();
-    bool isListed(const std::string& package) const;
     void InstallCheck();
     void forgetStatesOfUnlistedApps() const;
     Routine DownLoadAssetBundle();
