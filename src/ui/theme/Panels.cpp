@@ -1,7 +1,6 @@
 #include "ui/theme/Panels.h"
 
 #include "engine/widgets/Bleed.h"
-#include "engine/widgets/Mirroring.h"
 #include "platform/Strings.h"
 #include "ui/theme/Theme.h"
 
@@ -77,16 +76,10 @@ void Flag::say(const std::string& message, const std::string& picture) const {
     if (!picture.empty()) {
         icon->setSprite(Sprite(picture)).setColor(isLineIcon(picture) ? palette::kGold : kWhite);
     }
-    Node& place = text->node();
-    place.setSize({textWidth, place.size().y});
-    place.setPosition({-width / 2 + textLeft + textWidth / 2, place.position().y});
-    // Beside the icon, which the theme mirrors while the labels read from right to left. A new
-    // mirroring takes its place as it is attached.
-    if (Mirroring* mirror = place.get<Mirroring>()) {
-        mirror->placed();
-    } else {
-        place.attach<Mirroring>();
-    }
+    // Beside the icon: `place` mirrors both while the labels read from right to left.
+    Node& words = text->node();
+    place(words, {{-width / 2 + textLeft + textWidth / 2, words.position().y},
+                  {textWidth, words.size().y}});
     text->setText(keepNumbersWithWords(message));
 }
 
