@@ -1,6 +1,5 @@
 #include "engine/render/Batch.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <limits>
 
@@ -20,7 +19,7 @@ constexpr std::array<Attribute, kAttributeNames.size()> kAttributes{{
     {4, GL_FLOAT, offsetof(BatchVertex, uv)},
     {4, GL_FLOAT, offsetof(BatchVertex, place)},
     {4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, color)},
-    {4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, slots)},
+    {1, GL_UNSIGNED_BYTE, offsetof(BatchVertex, masked)},
 }};
 
 template <class T>
@@ -54,16 +53,26 @@ void Batch::clearCalls() {
 }
 
 void Batch::select(const Region& picture, const Region& mask, const Material* material) {
-    // A large picture covers many pixels, so it is worth a call of its own with the plain shader.
-    if (material != needs_.material || picture.alone != drawsLargePicture_ ||
-        !hasSlotsFor(picture.texture, mask.texture)) {
+    if (!canJoin(picture, mask, material)) {
         flush();
     }
     const bool masked = mask.texture != 0;
+    picture_ = picture.texture;
+    if (masked) {
+        mask_ = mask.texture;
+    }
     needs_.material = material;
     needs_.masks |= masked;
     drawsLargePicture_ = picture.alone;
-    slots_ = {slotOf(picture.texture), slotOf(masked ? mask.texture : picture.texture), masked, 0};
+    masked_ = {static_cast<std::uint8_t>(masked ? 255 : 0), 0, 0, 0};
+}
+
+bool Batch::canJoin(const Region& picture, const Region& mask, const Material* material) const {
+    // A large picture covers many pixels, so it is worth a call of its own with the plain shader.
+    // A polygon without a mask can join a call that has one, as it is drawn with none.
+    return material == needs_.material && picture.alone == drawsLargePicture_ &&
+           (picture_ == 0 || picture.texture == picture_) &&
+           (mask.texture == 0 || mask_ == 0 || mask.texture == mask_);
 }
 
 void Batch::add(std::span<const BatchVertex> corners) {
@@ -73,7 +82,7 @@ void Batch::add(std::span<const BatchVertex> corners) {
     }
     const std::size_t first = vertices_.size() - firstVertex_;
     for (const BatchVertex& corner : corners) {
-        vertices_.emplace_back(corner).slots = slots_;
+        vertices_.emplace_back(corner).masked = masked_;
     }
     for (std::size_t last = first + 2; last < vertices_.size() - firstVertex_; ++last) {
         for (const std::size_t index : {first, last - 1, last}) {
@@ -84,7 +93,8 @@ void Batch::add(std::span<const BatchVertex> corners) {
 
 void Batch::flush() {
     close();
-    textures_.clear();
+    picture_ = 0;
+    mask_ = 0;
     needs_ = {};
 }
 
@@ -107,26 +117,10 @@ void Batch::submit() {
     clearCalls();
 }
 
-bool Batch::hasSlotsFor(unsigned picture, unsigned mask) const {
-    const auto isNew = [this](unsigned texture) {
-        return texture != 0 && std::ranges::find(textures_, texture) == textures_.end();
-    };
-    return textures_.size() + isNew(picture) + (mask != picture && isNew(mask)) <= kTextureSlots;
-}
-
-std::uint8_t Batch::slotOf(unsigned texture) {
-    auto found = std::ranges::find(textures_, texture);
-    if (found == textures_.end()) {
-        found = textures_.insert(found, texture);
-    }
-    return static_cast<std::uint8_t>(found - textures_.begin());
-}
-
 void Batch::close() {
     if (indices_.size() > firstIndex_) {
-        needs_.textures = std::max(static_cast<int>(textures_.size()), 1);
         calls_.push_back(
-            {needs_, textures_, firstVertex_, firstIndex_, indices_.size() - firstIndex_});
+            {needs_, picture_, mask_, firstVertex_, firstIndex_, indices_.size() - firstIndex_});
     }
     firstVertex_ = vertices_.size();
     firstIndex_ = indices_.size();
@@ -136,10 +130,12 @@ void Batch::draw(const Call& call) {
     if (!shaders_.use(call.needs, viewport_)) {
         return;
     }
-    for (GLenum slot = 0; slot < call.textures.size(); ++slot) {
-        glActiveTexture(GL_TEXTURE0 + slot);
-        glBindTexture(GL_TEXTURE_2D, call.textures[slot]);
+    if (call.mask != 0) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, call.mask);
     }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, call.picture);
     for (GLuint location = 0; location < kAttributes.size(); ++location) {
         const Attribute& attribute = kAttributes[location];
         const std::size_t offset = call.firstVertex * sizeof(BatchVertex) + attribute.offset;

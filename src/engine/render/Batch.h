@@ -20,14 +20,17 @@ struct BatchVertex {
     Vec2 uv1;
     /// Premultiplied.
     std::array<std::uint8_t, 4> color;
-    /// The picture's texture slot, the mask's, and 1 when there is a mask. Set by the batch.
-    std::array<std::uint8_t, 4> slots;
+    /// The first is 255 where the call's mask applies. The others keep vertices aligned. Set by
+    /// the batch.
+    std::array<std::uint8_t, 4> masked;
 };
 
 /// Gathers polygons into as few draw calls as their order allows, and holds the calls back until
-/// `submit`. So every picture and glyph that a frame adds to the atlas is uploaded before its first
-/// draw: changing a texture that queued drawing reads makes a driver wait for that drawing, or copy
-/// the texture.
+/// `submit`. A call samples one texture, and one more for masks: where pixels are not shaded by a
+/// graphics card, a call that could sample several would pay for all of them in every pixel. So
+/// every picture and glyph that a frame adds to the atlas is uploaded before its first draw:
+/// changing a texture that queued drawing reads makes a driver wait for that drawing, or copy the
+/// texture.
 class Batch {
 public:
     Batch();
@@ -52,14 +55,14 @@ private:
     /// A draw call, waiting. Its indices count from its first vertex.
     struct Call {
         ShaderNeeds needs;
-        std::vector<unsigned> textures;
+        unsigned picture = 0;
+        unsigned mask = 0;
         std::size_t firstVertex = 0;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
     };
 
-    bool hasSlotsFor(unsigned picture, unsigned mask) const;
-    std::uint8_t slotOf(unsigned texture);
+    bool canJoin(const Region& picture, const Region& mask, const Material* material) const;
     /// Ends the call and opens the next with the same textures.
     void close();
     void clearCalls();
@@ -74,10 +77,12 @@ private:
     /// Where the call being gathered begins.
     std::size_t firstVertex_ = 0;
     std::size_t firstIndex_ = 0;
-    std::vector<unsigned> textures_;
+    /// Of the call being gathered; 0 while it has none.
+    unsigned picture_ = 0;
+    unsigned mask_ = 0;
     ShaderNeeds needs_;
     bool drawsLargePicture_ = false;
-    std::array<std::uint8_t, 4> slots_{};
+    std::array<std::uint8_t, 4> masked_{};
     int drawCalls_ = 0;
 };
 

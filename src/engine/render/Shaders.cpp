@@ -1,7 +1,5 @@
 #include "engine/render/Shaders.h"
 
-#include <numeric>
-
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 
@@ -20,7 +18,7 @@ precision mediump float;
 varying vec4 vUvs;
 varying vec4 vForMaterial;
 varying vec4 vColor;
-varying vec3 vSlots;
+varying float vMasked;
 )";
 
 constexpr const char* kVertexSource = R"(
@@ -29,52 +27,29 @@ attribute vec2 position;
 attribute vec4 uvs;
 attribute vec4 forMaterial;
 attribute vec4 color;
-attribute vec4 slots;
+attribute float masked;
 
 void main() {
     gl_Position = vec4(position / viewport * 2.0 - 1.0, 0.0, 1.0);
     vUvs = uvs;
     vForMaterial = forMaterial;
     vColor = color;
-    vSlots = slots.xyz * 255.0;
+    vMasked = masked;
 }
 )";
 
 constexpr const char* kFragmentSource = R"(
-uniform sampler2D textures[8];
-
-vec4 fetch(float slot, vec2 uv) {
-#if TEXTURES > 7
-    if (slot > 6.5) return texture2D(textures[7], uv);
-#endif
-#if TEXTURES > 6
-    if (slot > 5.5) return texture2D(textures[6], uv);
-#endif
-#if TEXTURES > 5
-    if (slot > 4.5) return texture2D(textures[5], uv);
-#endif
-#if TEXTURES > 4
-    if (slot > 3.5) return texture2D(textures[4], uv);
-#endif
-#if TEXTURES > 3
-    if (slot > 2.5) return texture2D(textures[3], uv);
-#endif
-#if TEXTURES > 2
-    if (slot > 1.5) return texture2D(textures[2], uv);
-#endif
-#if TEXTURES > 1
-    if (slot > 0.5) return texture2D(textures[1], uv);
-#endif
-    return texture2D(textures[0], uv);
-}
+uniform sampler2D picture;
+uniform sampler2D mask;
 
 void main() {
-    vec4 color = fetch(vSlots.x, vUvs.xy) * vColor;
+    vec4 color = texture2D(picture, vUvs.xy) * vColor;
 #if MATERIAL
     color = shade(color, vForMaterial.xy, vForMaterial.zw);
 #endif
 #if MASKS
-    if (vSlots.z > 0.5) color *= fetch(vSlots.y, vUvs.zw).a;
+    // Without a branch, which would cost as much as the fetch.
+    color *= mix(1.0, texture2D(mask, vUvs.zw).a, vMasked);
 #endif
     gl_FragColor = color;
 }
@@ -99,9 +74,8 @@ GLuint compile(const ShaderNeeds& needs, const std::string& materialSource) {
                                  fmt::format("#define VERTEX\n{}{}", kSharedSource, kVertexSource));
     remarks += attach(
         program, GL_FRAGMENT_SHADER,
-        fmt::format("#define TEXTURES {:d}\n#define MASKS {:d}\n#define MATERIAL {:d}\n{}{}{}",
-                    needs.textures, needs.masks, needs.material != nullptr, kSharedSource,
-                    materialSource, kFragmentSource));
+        fmt::format("#define MASKS {:d}\n#define MATERIAL {:d}\n{}{}{}", needs.masks,
+                    needs.material != nullptr, kSharedSource, materialSource, kFragmentSource));
     for (GLuint location = 0; location < kAttributeNames.size(); ++location) {
         glBindAttribLocation(program, location, kAttributeNames[location]);
     }
@@ -113,10 +87,9 @@ GLuint compile(const ShaderNeeds& needs, const std::string& materialSource) {
         glDeleteProgram(program);
         return 0;
     }
-    std::array<GLint, kTextureSlots> units{};
-    std::iota(units.begin(), units.end(), 0);
     glUseProgram(program);
-    glUniform1iv(glGetUniformLocation(program, "textures"), kTextureSlots, units.data());
+    glUniform1i(glGetUniformLocation(program, "picture"), 0);
+    glUniform1i(glGetUniformLocation(program, "mask"), 1);
     return program;
 }
 
@@ -149,7 +122,7 @@ Shaders::~Shaders() {
 
 bool Shaders::use(const ShaderNeeds& needs, PixelSize viewport) {
     const std::string source = needs.material ? needs.material->source() : "";
-    const auto [entry, isNew] = programs_.try_emplace({needs.textures, needs.masks, source});
+    const auto [entry, isNew] = programs_.try_emplace({needs.masks, source});
     if (isNew) {
         entry->second = compile(needs, source);
     }

@@ -3,7 +3,7 @@
 #include <array>
 #include <map>
 #include <string>
-#include <tuple>
+#include <utility>
 
 #include "platform/PixelSize.h"
 
@@ -11,17 +11,13 @@ namespace vialmix {
 
 class Material;
 
-/// Textures that one draw call can sample: all that OpenGL ES 2 promises.
-inline constexpr int kTextureSlots = 8;
-
 /// The vertex attributes, in the order of their locations.
-inline constexpr std::array kAttributeNames{"position", "uvs", "forMaterial", "color", "slots"};
+inline constexpr std::array kAttributeNames{"position", "uvs", "forMaterial", "color", "masked"};
 
 /// What a draw call needs of its shader. Each gets the plainest that serves, because without a
-/// graphics card every unused texture fetch is paid for in each pixel: a call that samples three
-/// textures gets a shader that can sample no more.
+/// graphics card every texture fetch is paid for in each pixel, and so is every branch that any
+/// pixel takes: a shader that picks one of several textures samples them all.
 struct ShaderNeeds {
-    int textures = 1;
     bool masks = false;
     const Material* material = nullptr;
 };
@@ -39,7 +35,7 @@ public:
     bool use(const ShaderNeeds& needs, PixelSize viewport);
 
 private:
-    std::map<std::tuple<int, bool, std::string>, unsigned> programs_;
+    std::map<std::pair<bool, std::string>, unsigned> programs_;
 };
 
 } // namespace vialmix
