@@ -44,4 +44,28 @@ double megabytesOf(pid_t process, const std::string& figure) {
     throw std::runtime_error("the kernel does not tell " + figure);
 }
 
+ProcessorTimes processorTimes() {
+    // The first line of /proc/stat sums every processor: user, nice, system, idle, iowait, irq,
+    // softirq and steal, in ticks.
+    std::ifstream stat("/proc/stat");
+    std::string name;
+    stat >> name;
+    ProcessorTimes times;
+    for (int field = 0; field < 8; ++field) {
+        double ticks = 0;
+        stat >> ticks;
+        times.all += ticks;
+        if (field == 7) {
+            times.stolen = ticks;
+        }
+    }
+    return times;
+}
+
+double stolenShareSince(const ProcessorTimes& since) {
+    const ProcessorTimes now = processorTimes();
+    const double all = now.all - since.all;
+    return all > 0 ? (now.stolen - since.stolen) / all : 0;
+}
+
 } // namespace vialmix

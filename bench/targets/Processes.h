@@ -15,4 +15,13 @@ nlohmann::json inFreshProcess(const std::function<nlohmann::json()>& work);
 /// A figure of the kernel's: "VmRSS" is the resident memory, "VmHWM" its peak.
 double megabytesOf(pid_t process, const std::string& figure);
 
+/// On a virtual machine the host may run other work on the processors that the game was given: the
+/// share of their time that it took since `since`, which `processorTimes` read earlier.
+struct ProcessorTimes {
+    double all = 0;
+    double stolen = 0;
+};
+ProcessorTimes processorTimes();
+double stolenShareSince(const ProcessorTimes& since);
+
 } // namespace vialmix

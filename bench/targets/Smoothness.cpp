@@ -153,6 +153,8 @@ struct Moment {
 struct Session {
     std::vector<double> frames;
     std::vector<Moment> moments;
+    /// Of the machine's processor time while the real program played.
+    double stolen = 0;
 };
 
 Session play(PixelSize size) {
@@ -161,6 +163,7 @@ Session play(PixelSize size) {
     const json plan = inFreshProcess([&] { return rehearse(size, data); });
     const json& steps = plan.at("steps");
     Session session;
+    const ProcessorTimes start = processorTimes();
     {
         ProbedProgram game("vialmix", {"--data", data, "--set", "network=online", "--size",
                                        fmt::format("{}x{}", size.width, size.height)});
@@ -184,6 +187,7 @@ Session play(PixelSize size) {
                 {moment, frames.empty() ? 0 : *std::ranges::max_element(frames)});
         }
     }
+    session.stolen = stolenShareSince(start);
     if (session.frames.empty() || levelPlayingIn(data) <= plan.at("level").get<int>()) {
         throw std::runtime_error("the game did not keep up with the taps; is the machine busy?");
     }
@@ -210,7 +214,8 @@ void measureSmoothness() {
                   fmt::format("of {}; {}", session.frames.size(), worstMoments())});
         printRow({name + ": 99th percentile", percentile(session.frames, 0.99),
                   phone ? kPercentileAtPhoneSize : kNoTarget, "{:.1f} ms",
-                  fmt::format("median {:.1f} ms", median(session.frames))});
+                  fmt::format("median {:.1f} ms; the host took {:.0f}% of the processors' time",
+                              median(session.frames), session.stolen * 100)});
     }
 }
 

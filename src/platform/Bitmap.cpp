@@ -141,6 +141,10 @@ bool Bitmap::writePng(const std::string& path) const {
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
+bool Bitmap::isOpaque() const {
+    return std::ranges::all_of(pixels_, [](const Pixel& pixel) { return pixel.a == 255; });
+}
+
 Bitmap Bitmap::halved() const {
     Bitmap half(halvedSize(size_));
     for (int y = 0; y < half.size_.height; ++y) {

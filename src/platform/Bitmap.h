@@ -48,6 +48,9 @@ public:
     const Pixel* row(int y) const { return pixels_.data() + std::ptrdiff_t{y} * size_.width; }
     Pixel at(int x, int y) const { return row(y)[x]; }
 
+    /// No pixel lets anything through.
+    bool isOpaque() const;
+
     /// Half as large each way, rounded up.
     Bitmap halved() const;
     static PixelSize halvedSize(PixelSize size) {

@@ -124,6 +124,27 @@ TEST_F(RendererTest, ThePassWithoutEffectChangesNoPixel) {
     EXPECT_TRUE(std::equal(plain.row(0), plain.row(plain.size().height), copied.row(0)));
 }
 
+TEST_F(RendererTest, WhatAnOpaquePictureThatFillsTheWindowHidesIsNotDrawn) {
+    addImage(engine.scene(), {0, 0}, {1200, 2000}).setColor(kRed);
+    Image& cover = addImage(engine.scene(), {0, 0}, {1200, 2000});
+    cover.setSprite(Sprite("backgrounds/bg_0"));
+    TestScreen screen({270, 480});
+    const Bitmap first = screen.shoot();
+    EXPECT_EQ(screen.drawCalls(), 2) << "until its pixels are known, everything is drawn";
+    const Bitmap& second = screen.shoot();
+    EXPECT_EQ(screen.drawCalls(), 1);
+    EXPECT_TRUE(std::equal(first.row(0), first.row(first.size().height), second.row(0)));
+
+    cover.setAlpha(0.5f);
+    screen.shoot();
+    EXPECT_EQ(screen.drawCalls(), 2);
+    cover.setAlpha(1);
+    cover.node().setSize({1000, 1000});
+    screen.shoot();
+    EXPECT_EQ(screen.drawCalls(), 2) << "a cover that leaves a strip uncovered";
+    EXPECT_THAT(screen.at({0, 900}), LooksLike(kRed));
+}
+
 TEST_F(RendererTest, APictureWhoseTextureWasDeletedWhileOutOfSightReturnsWhole) {
     Image& first = addImage(engine.scene(), {0, 0}, {1080, 1920});
     first.setSprite(Sprite("backgrounds/bg_0"));

@@ -1,6 +1,9 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <span>
 
 #include <GLES2/gl2.h>
 #include <glm/geometric.hpp>
@@ -9,6 +12,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Bleed.h"
 #include "engine/widgets/Graphic.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/PostProcess.h"
 #include "engine/widgets/RectClip.h"
 #include "engine/widgets/Text.h"
@@ -39,14 +43,48 @@ bool isLabelOutOfSight(const Graphic& graphic, const Transform& toPixels, const 
     return std::ranges::any_of(stencil.sides, cutsAll) && dynamic_cast<const Text*>(&graphic);
 }
 
+/// Whether the convex quad, in pixels, holds the whole window.
+bool holdsWindow(std::span<const Vertex, kQuadVertices> quad, const Transform& toPixels,
+                 PixelSize window) {
+    std::array<Vec2, kQuadVertices> corners{};
+    std::ranges::transform(quad, corners.begin(),
+                           [&](const Vertex& vertex) { return toPixels.apply(vertex.position); });
+    const auto side = [&](std::size_t edge, Vec2 point) {
+        const Vec2 from = corners[edge];
+        const Vec2 along = corners[(edge + 1) % kQuadVertices] - from;
+        const Vec2 to = point - from;
+        return along.x * to.y - along.y * to.x;
+    };
+    const Vec2 size(window.width, window.height);
+    const std::array<Vec2, 4> windowCorners{Vec2(0, 0), Vec2(size.x, 0), size, Vec2(0, size.y)};
+    for (const float sign : {1.0f, -1.0f}) {
+        const bool holds = std::ranges::all_of(windowCorners, [&](Vec2 point) {
+            for (std::size_t edge = 0; edge < kQuadVertices; ++edge) {
+                if (side(edge, point) * sign < 0) {
+                    return false;
+                }
+            }
+            return true;
+        });
+        if (holds) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void Renderer::draw(const Engine& engine, PixelSize window) {
     window_ = window;
     beginFrame();
-    for (const DrawItem& item : order_.items(engine)) {
-        drawItem(item);
-    }
+    const std::vector<DrawItem>& items = order_.items(engine);
+    // What lies under an opaque picture that fills the window is not drawn: without a graphics
+    // card every pixel of it would be paid for.
+    const auto hider = std::find_if(items.rbegin(), items.rend(),
+                                    [this](const DrawItem& item) { return hidesWindow(item); });
+    const auto first = hider == items.rend() ? items.begin() : std::prev(hider.base());
+    std::for_each(first, items.end(), [this](const DrawItem& item) { drawItem(item); });
     batch_.submit();
     for (const PostProcess* pass : order_.postProcesses()) {
         applyPostProcess(*pass);
@@ -71,6 +109,29 @@ void Renderer::beginFrame() {
     textures_.beginFrame();
     batch_.begin(window_);
     stencilIsOpen_ = buildStencil(nullptr);
+}
+
+bool Renderer::hidesWindow(const DrawItem& item) {
+    // Only a picture is asked for its mesh here, since a label's costs its shaping.
+    auto* image = dynamic_cast<Image*>(item.graphic);
+    if (!image) {
+        return false;
+    }
+    const Node& node = image->node();
+    Graphic& graphic = *image;
+    if (item.alpha < 1 || item.clip || graphic.material() || node.worldTransform().isFlat() ||
+        (hasSides_ && !Bleed::reaches(node))) {
+        return false;
+    }
+    const Mesh& mesh = graphic.mesh();
+    if (mesh.quadCount() != 1 || mesh.paints[0].glyph.font ||
+        std::ranges::any_of(mesh.vertices,
+                            [](const Vertex& vertex) { return vertex.color.a < 1; })) {
+        return false;
+    }
+    const Sprite& sprite = mesh.paints[0].sprite;
+    return (!sprite || textures_.isOpaque(sprite)) &&
+           holdsWindow(mesh.quad(0), worldToPixels_ * node.worldTransform(), window_);
 }
 
 void Renderer::keepInCanvas(bool inCanvas) {

@@ -24,6 +24,8 @@ private:
     void beginFrame();
     /// Clips what follows to the canvas, or lets it reach the sides of a wide window.
     void keepInCanvas(bool inCanvas);
+    /// Whether it is an opaque picture, or colour, that fills the whole window.
+    bool hidesWindow(const DrawItem& item);
     void drawItem(const DrawItem& item);
     void applyPostProcess(const PostProcess& pass);
     /// False when the clips leave nothing to see.

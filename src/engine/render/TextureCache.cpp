@@ -115,19 +115,25 @@ bool TextureCache::canUnpack(const Sprite& sprite, int level) const {
 const Region& TextureCache::loaded(Picture& picture, const Sprite& sprite, int level) {
     if (!picture.levels[level]) {
         picture.sprite = sprite;
-        picture.levels[level] = load(sprite, level);
+        picture.levels[level] = load(sprite, level, picture.opaque);
         const Vec2 size = sprite.size() / std::exp2(static_cast<float>(level));
         pixelsUnpacked_ += static_cast<std::size_t>(size.x * size.y);
     }
     return *picture.levels[level];
 }
 
-Region TextureCache::load(const Sprite& sprite, int level) {
+Region TextureCache::load(const Sprite& sprite, int level, bool& opaque) {
     const std::optional<Bitmap> bitmap = sprite.load(level);
     if (!bitmap) {
         return {};
     }
+    opaque = bitmap->isOpaque();
     return Atlas::isLarge(sprite.size()) ? atlas_.addAlone(*bitmap) : atlas_.addShared(*bitmap);
+}
+
+bool TextureCache::isOpaque(const Sprite& sprite) const {
+    const auto found = pictures_.find(sprite.identity());
+    return found != pictures_.end() && found->second.opaque;
 }
 
 Region TextureCache::find(const Glyph& glyph, float pixelsPerEm) {

@@ -27,6 +27,9 @@ public:
     Region find(const Sprite& sprite, float scale);
     Region find(const Glyph& glyph, float pixelsPerEm);
     Region white();
+    /// Whether the picture is known to let nothing through: some level of it has been loaded, and
+    /// has no pixel that is not opaque.
+    bool isOpaque(const Sprite& sprite) const;
     /// Whether every picture of this frame was drawn at the resolution that it asked for. If not,
     /// the next frame should be drawn, and finer levels are unpacked then.
     bool isSharp() const { return sharp_; }
@@ -37,6 +40,7 @@ private:
         Sprite sprite;
         /// Each is read when it is first needed.
         std::array<std::optional<Region>, kPictureLevels> levels;
+        bool opaque = false;
     };
     struct GlyphKey {
         Glyph glyph;
@@ -49,7 +53,7 @@ private:
     };
 
     static int levelFor(const Sprite& sprite, float scale);
-    Region load(const Sprite& sprite, int level);
+    Region load(const Sprite& sprite, int level, bool& opaque);
     bool canUnpack(const Sprite& sprite, int level) const;
     const Region& loaded(Picture& picture, const Sprite& sprite, int level);
     /// Notes that this frame draws it.
