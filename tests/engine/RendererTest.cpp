@@ -96,6 +96,21 @@ TEST_F(RendererTest, MaskedPicturesAndTextShareOneDrawCall) {
     EXPECT_EQ(screen.drawCalls(), 1);
 }
 
+TEST_F(RendererTest, APolygonJoinsAnEarlierCallWithItsPageUnlessSomethingSinceOverlapsIt) {
+    // The backdrop and the square share the page of plain colours; the background has its own.
+    addImage(engine.scene(), {0, 0}, {400, 400}).setSprite(Sprite("backgrounds/bg_0"));
+    Image& square = addImage(engine.scene(), {0, 600}, {100, 100}).setColor(kRed);
+    TestScreen screen({270, 480});
+    screen.shoot();
+    EXPECT_EQ(screen.drawCalls(), 2);
+    EXPECT_THAT(screen.at({0, 600}), LooksLike(kRed));
+
+    square.node().setPosition({0, 0});
+    screen.shoot();
+    EXPECT_EQ(screen.drawCalls(), 3);
+    EXPECT_THAT(screen.at({0, 0}), LooksLike(kRed)) << "still drawn over the background";
+}
+
 TEST_F(RendererTest, MaterialsWithOneSourceKeepTheirOwnProperties) {
     const std::string source =
         "uniform float _Red;"

@@ -1,9 +1,12 @@
 #include "engine/render/Batch.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <utility>
 
 #include <GLES2/gl2.h>
+#include <glm/common.hpp>
 
 namespace vialmix {
 namespace {
@@ -21,6 +24,28 @@ constexpr std::array<Attribute, kAttributeNames.size()> kAttributes{{
     {4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, color)},
     {1, GL_UNSIGNED_BYTE, offsetof(BatchVertex, masked)},
 }};
+
+/// Calls that a polygon may pass over on its way to an earlier one with its textures, and how many
+/// of their polygons it may be compared with. Beyond either it opens a call of its own.
+constexpr std::size_t kCallsPassed = 8;
+constexpr std::size_t kComparisons = 512;
+/// Pixels beyond a polygon that its smoothed edges reach.
+constexpr float kFringe = 1.5f;
+constexpr std::size_t kMostVertices = std::numeric_limits<std::uint16_t>::max();
+
+Rect pixelBounds(std::span<const BatchVertex> corners) {
+    Rect bounds{corners[0].position, corners[0].position};
+    for (const BatchVertex& corner : corners) {
+        bounds.min = glm::min(bounds.min, corner.position);
+        bounds.max = glm::max(bounds.max, corner.position);
+    }
+    return {bounds.min - kFringe, bounds.max + kFringe};
+}
+
+bool intersects(const Rect& one, const Rect& other) {
+    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y &&
+           other.min.y < one.max.y;
+}
 
 template <class T>
 void upload(GLenum target, const std::vector<T>& data) {
@@ -41,109 +66,109 @@ Batch::~Batch() {
 void Batch::begin(PixelSize viewport) {
     viewport_ = viewport;
     drawCalls_ = 0;
-    clearCalls();
-}
-
-void Batch::clearCalls() {
-    vertices_.clear();
-    indices_.clear();
     calls_.clear();
-    firstVertex_ = 0;
-    firstIndex_ = 0;
 }
 
 void Batch::select(const Region& picture, const Region& mask, const Material* material) {
-    if (!canJoin(picture, mask, material)) {
-        flush();
-    }
-    const bool masked = mask.texture != 0;
-    picture_ = picture.texture;
-    if (masked) {
-        mask_ = mask.texture;
-    }
-    needs_.material = material;
-    needs_.masks |= masked;
-    drawsLargePicture_ = picture.alone;
-    masked_ = {static_cast<std::uint8_t>(masked ? 255 : 0), 0, 0, 0};
+    selected_ = {picture.texture, mask.texture, material, picture.alone};
+    masked_ = {static_cast<std::uint8_t>(mask.texture != 0 ? 255 : 0), 0, 0, 0};
 }
 
-bool Batch::canJoin(const Region& picture, const Region& mask, const Material* material) const {
+bool Batch::takes(const Key& call, const Key& polygon) {
     // A large picture covers many pixels, so it is worth a call of its own with the plain shader.
     // A polygon without a mask can join a call that has one, as it is drawn with none.
-    return material == needs_.material && picture.alone == drawsLargePicture_ &&
-           (picture_ == 0 || picture.texture == picture_) &&
-           (mask.texture == 0 || mask_ == 0 || mask.texture == mask_);
+    return call.picture == polygon.picture && call.material == polygon.material &&
+           call.largePicture == polygon.largePicture &&
+           (polygon.mask == 0 || call.mask == 0 || call.mask == polygon.mask);
+}
+
+bool Batch::overlaps(const Call& call, const Rect& bounds) {
+    return intersects(call.reach, bounds) &&
+           std::ranges::any_of(call.bounds,
+                               [&](const Rect& each) { return intersects(each, bounds); });
+}
+
+Batch::Call& Batch::callFor(const Rect& bounds, std::size_t corners) {
+    std::size_t compared = 0;
+    for (std::size_t passed = 0; passed < std::min(kCallsPassed, calls_.size()); ++passed) {
+        Call& call = calls_[calls_.size() - 1 - passed];
+        if (takes(call.key, selected_) && call.vertices.size() + corners <= kMostVertices) {
+            call.key.mask = std::max(call.key.mask, selected_.mask);
+            return call;
+        }
+        compared += call.bounds.size();
+        if (compared > kComparisons || overlaps(call, bounds)) {
+            break;
+        }
+    }
+    return calls_.emplace_back(Call{.key = selected_});
 }
 
 void Batch::add(std::span<const BatchVertex> corners) {
-    if (vertices_.size() + corners.size() - firstVertex_ >
-        std::numeric_limits<std::uint16_t>::max()) {
-        close();
-    }
-    const std::size_t first = vertices_.size() - firstVertex_;
+    const Rect bounds = pixelBounds(corners);
+    Call& call = callFor(bounds, corners.size());
+    const std::size_t first = call.vertices.size();
     for (const BatchVertex& corner : corners) {
-        vertices_.emplace_back(corner).masked = masked_;
+        call.vertices.emplace_back(corner).masked = masked_;
     }
-    for (std::size_t last = first + 2; last < vertices_.size() - firstVertex_; ++last) {
+    for (std::size_t last = first + 2; last < call.vertices.size(); ++last) {
         for (const std::size_t index : {first, last - 1, last}) {
-            indices_.push_back(static_cast<std::uint16_t>(index));
+            call.indices.push_back(static_cast<std::uint16_t>(index));
         }
     }
-}
-
-void Batch::flush() {
-    close();
-    picture_ = 0;
-    mask_ = 0;
-    needs_ = {};
+    call.reach = call.bounds.empty() ? bounds
+                                     : Rect{glm::min(call.reach.min, bounds.min),
+                                            glm::max(call.reach.max, bounds.max)};
+    call.bounds.push_back(bounds);
 }
 
 void Batch::submit() {
-    flush();
-    if (!calls_.empty()) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
-        upload(GL_ARRAY_BUFFER, vertices_);
-        upload(GL_ELEMENT_ARRAY_BUFFER, indices_);
-        for (GLuint location = 0; location < kAttributes.size(); ++location) {
-            glEnableVertexAttribArray(location);
-        }
-        for (const Call& call : calls_) {
-            draw(call);
-        }
-    }
-    clearCalls();
-}
-
-void Batch::close() {
-    if (indices_.size() > firstIndex_) {
-        calls_.push_back(
-            {needs_, picture_, mask_, firstVertex_, firstIndex_, indices_.size() - firstIndex_});
-    }
-    firstVertex_ = vertices_.size();
-    firstIndex_ = indices_.size();
-}
-
-void Batch::draw(const Call& call) {
-    if (!shaders_.use(call.needs, viewport_)) {
+    if (calls_.empty()) {
         return;
     }
-    if (call.mask != 0) {
+    // One buffer for the frame's calls, each call's indices counting from its own first vertex.
+    vertices_.clear();
+    indices_.clear();
+    std::vector<std::pair<std::size_t, std::size_t>> starts;
+    starts.reserve(calls_.size());
+    for (const Call& call : calls_) {
+        starts.emplace_back(vertices_.size(), indices_.size());
+        vertices_.insert(vertices_.end(), call.vertices.begin(), call.vertices.end());
+        indices_.insert(indices_.end(), call.indices.begin(), call.indices.end());
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    upload(GL_ARRAY_BUFFER, vertices_);
+    upload(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    for (GLuint location = 0; location < kAttributes.size(); ++location) {
+        glEnableVertexAttribArray(location);
+    }
+    for (std::size_t index = 0; index < calls_.size(); ++index) {
+        draw(calls_[index], starts[index].first, starts[index].second);
+    }
+    calls_.clear();
+}
+
+void Batch::draw(const Call& call, std::size_t firstVertex, std::size_t firstIndex) {
+    if (!shaders_.use({.masks = call.key.mask != 0, .material = call.key.material}, viewport_)) {
+        return;
+    }
+    if (call.key.mask != 0) {
         glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, call.mask);
+        glBindTexture(GL_TEXTURE_2D, call.key.mask);
     }
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, call.picture);
+    glBindTexture(GL_TEXTURE_2D, call.key.picture);
     for (GLuint location = 0; location < kAttributes.size(); ++location) {
         const Attribute& attribute = kAttributes[location];
-        const std::size_t offset = call.firstVertex * sizeof(BatchVertex) + attribute.offset;
+        const std::size_t offset = firstVertex * sizeof(BatchVertex) + attribute.offset;
         glVertexAttribPointer(location, attribute.size, attribute.type, attribute.type != GL_FLOAT,
                               sizeof(BatchVertex), reinterpret_cast<const void*>(offset));
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_SHORT,
-                   reinterpret_cast<const void*>(call.firstIndex * sizeof(std::uint16_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint16_t)));
     ++drawCalls_;
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/math/Geometry.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Shaders.h"
 
@@ -27,10 +28,12 @@ struct BatchVertex {
 
 /// Gathers polygons into as few draw calls as their order allows, and holds the calls back until
 /// `submit`. A call samples one texture, and one more for masks: where pixels are not shaded by a
-/// graphics card, a call that could sample several would pay for all of them in every pixel. So
-/// every picture and glyph that a frame adds to the atlas is uploaded before its first draw:
-/// changing a texture that queued drawing reads makes a driver wait for that drawing, or copy the
-/// texture.
+/// graphics card, a call that could sample several would pay for all of them in every pixel. A
+/// polygon joins an earlier call with its textures when nothing that was added since overlaps it,
+/// since a change of textures between calls costs a software driver more than a small call does.
+/// Holding the calls back also means that every picture and glyph that a frame adds to the atlas is
+/// uploaded before its first draw: changing a texture that queued drawing reads makes a driver wait
+/// for that drawing, or copy the texture.
 class Batch {
 public:
     Batch();
@@ -43,8 +46,6 @@ public:
     void select(const Region& picture, const Region& mask, const Material* material);
     /// A convex polygon.
     void add(std::span<const BatchVertex> corners);
-    /// Ends the call that is being gathered.
-    void flush();
     /// Draws all the calls since `begin`, or since the last submission.
     void submit();
 
@@ -52,36 +53,38 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
+    /// What a call is drawn with.
+    struct Key {
+        unsigned picture = 0;
+        /// 0 for none. A call with a mask also takes polygons without one.
+        unsigned mask = 0;
+        const Material* material = nullptr;
+        bool largePicture = false;
+    };
     /// A draw call, waiting. Its indices count from its first vertex.
     struct Call {
-        ShaderNeeds needs;
-        unsigned picture = 0;
-        unsigned mask = 0;
-        std::size_t firstVertex = 0;
-        std::size_t firstIndex = 0;
-        std::size_t indexCount = 0;
+        Key key;
+        std::vector<BatchVertex> vertices;
+        std::vector<std::uint16_t> indices;
+        /// Around each polygon, and around them all.
+        std::vector<Rect> bounds;
+        Rect reach;
     };
 
-    bool canJoin(const Region& picture, const Region& mask, const Material* material) const;
-    /// Ends the call and opens the next with the same textures.
-    void close();
-    void clearCalls();
-    void draw(const Call& call);
+    /// The call that a polygon within `bounds` goes to, opened if there is none.
+    Call& callFor(const Rect& bounds, std::size_t corners);
+    static bool takes(const Key& call, const Key& polygon);
+    static bool overlaps(const Call& call, const Rect& bounds);
+    void draw(const Call& call, std::size_t firstVertex, std::size_t firstIndex);
 
     Shaders shaders_;
     std::array<unsigned, 2> buffers_{};
     PixelSize viewport_;
+    std::vector<Call> calls_;
+    /// All the calls' vertices and indices, as they are uploaded.
     std::vector<BatchVertex> vertices_;
     std::vector<std::uint16_t> indices_;
-    std::vector<Call> calls_;
-    /// Where the call being gathered begins.
-    std::size_t firstVertex_ = 0;
-    std::size_t firstIndex_ = 0;
-    /// Of the call being gathered; 0 while it has none.
-    unsigned picture_ = 0;
-    unsigned mask_ = 0;
-    ShaderNeeds needs_;
-    bool drawsLargePicture_ = false;
+    Key selected_;
     std::array<std::uint8_t, 4> masked_{};
     int drawCalls_ = 0;
 };
