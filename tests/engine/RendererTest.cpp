@@ -193,6 +193,25 @@ TEST_F(RendererTest, NewPicturesAreUnpackedOverSeveralFramesAndThenDrawnSharp) {
     EXPECT_TRUE(screen.isSharp());
 }
 
+TEST_F(RendererTest, NewGlyphsAreRasterisedOverSeveralFramesAndThenDrawnSharp) {
+    constexpr std::array kLines{"ABCDEFG", "HIJKLMN", "OPQRSTU", "VWXYZab", "cdefghi",
+                                "jklmnop", "qrstuvw", "xyz0123", "456789&"};
+    for (std::size_t line = 0; line < kLines.size(); ++line) {
+        Node& label = engine.scene().add("Label").setSize({1000, 200});
+        label.setPosition({0, 800 - static_cast<float>(line) * 200});
+        label.attach<Text>(kLines[line]).setFontSize(160);
+    }
+    TestScreen screen({1080, 1920});
+    // The label is laid out in the first frame.
+    screen.run(1);
+    int frames = 0;
+    for (; frames < 10 && (frames == 0 || !screen.isSharp()); ++frames) {
+        screen.run(1);
+    }
+    EXPECT_GE(frames, 3);
+    EXPECT_TRUE(screen.isSharp());
+}
+
 TEST_F(RendererTest, AMissingPictureIsOneFaultAndDrawsNothing) {
     EXPECT_FALSE(Sprite::exists("no/such"));
     EXPECT_EQ(faultCount(), 0);

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <malloc.h>
@@ -20,6 +21,13 @@ constexpr int kLargestFromHeap = 256 << 10;
 /// many in a frame, pictures are drawn from a coarser level for a frame or more, so that a screen
 /// that shows many new ones at once spreads them over several frames.
 constexpr std::size_t kPixelsUnpackedInAFrame = std::size_t{1} << 20;
+/// Rasterising glyphs takes about as long for each pixel as unpacking pictures does. Beyond this
+/// many in a frame, glyphs are drawn from a size a quarter as large, or from one that is at hand,
+/// for a frame or more, so that a view of new text spreads them over several frames too.
+constexpr std::size_t kGlyphPixelsInAFrame = std::size_t{1} << 18;
+/// Sizes of a glyph that may stand in for the one wanted, the nearest first.
+constexpr std::array kStandInSteps{-1, 1, -2, 2, -3, -4};
+constexpr int kQuarterSize = -4;
 /// Frames between two looks at the memory.
 constexpr std::uint64_t kFramesBetweenChecks = 30;
 
@@ -48,6 +56,7 @@ TextureCache::TextureCache() {
 void TextureCache::beginFrame() {
     ++frame_;
     pixelsUnpacked_ = 0;
+    glyphPixels_ = 0;
     sharp_ = true;
     if (frame_ % kFramesBetweenChecks != 0 || frame_ <= kRecentFrames) {
         return;
@@ -140,12 +149,36 @@ Region TextureCache::find(const Glyph& glyph, float pixelsPerEm) {
     const float wanted = std::clamp(pixelsPerEm, kSmallestGlyph, kLargestGlyph);
     const int step = static_cast<int>(std::ceil(std::log2(wanted) * kGlyphStepsPerOctave)) +
                      (wanted < kSmallGlyph ? 1 : 0);
+    if (const auto found = glyphs_.find({glyph, step}); found != glyphs_.end()) {
+        return drawn(found->second);
+    }
+    if (glyphPixels_ > 0 && glyphPixels_ + glyphPixels(glyph, step) > kGlyphPixelsInAFrame) {
+        sharp_ = false;
+        for (const int offset : kStandInSteps) {
+            if (const auto found = glyphs_.find({glyph, step + offset}); found != glyphs_.end()) {
+                return drawn(found->second);
+            }
+        }
+        const int smallest = static_cast<int>(std::log2(kSmallestGlyph) * kGlyphStepsPerOctave);
+        return drawn(rasterised(glyph, std::max(step + kQuarterSize, smallest)));
+    }
+    return drawn(rasterised(glyph, step));
+}
+
+std::size_t TextureCache::glyphPixels(const Glyph& glyph, int step) {
+    const Vec2 size =
+        glyph.box().size() * std::exp2(static_cast<float>(step) / kGlyphStepsPerOctave);
+    return static_cast<std::size_t>(size.x * size.y);
+}
+
+const Region& TextureCache::rasterised(const Glyph& glyph, int step) {
     const auto [entry, isNew] = glyphs_.try_emplace({glyph, step});
     if (isNew) {
         const float size = std::exp2(static_cast<float>(step) / kGlyphStepsPerOctave);
         entry->second = atlas_.addShared(glyph.rasterise(size));
+        glyphPixels_ += glyphPixels(glyph, step);
     }
-    return drawn(entry->second);
+    return entry->second;
 }
 
 Region TextureCache::white() {

@@ -30,8 +30,8 @@ public:
     /// Whether the picture is known to let nothing through: some level of it has been loaded, and
     /// has no pixel that is not opaque.
     bool isOpaque(const Sprite& sprite) const;
-    /// Whether every picture of this frame was drawn at the resolution that it asked for. If not,
-    /// the next frame should be drawn, and finer levels are unpacked then.
+    /// Whether every picture and glyph of this frame was drawn at the resolution that it asked for.
+    /// If not, the next frame should be drawn, and finer ones are made then.
     bool isSharp() const { return sharp_; }
 
 private:
@@ -56,6 +56,9 @@ private:
     Region load(const Sprite& sprite, int level, bool& opaque);
     bool canUnpack(const Sprite& sprite, int level) const;
     const Region& loaded(Picture& picture, const Sprite& sprite, int level);
+    static std::size_t glyphPixels(const Glyph& glyph, int step);
+    /// At that size step, rasterised if it is new.
+    const Region& rasterised(const Glyph& glyph, int step);
     /// Notes that this frame draws it.
     Region drawn(const Region& region);
     /// Drops every region in those textures.
@@ -68,6 +71,7 @@ private:
     /// Frames begun.
     std::uint64_t frame_ = 0;
     std::size_t pixelsUnpacked_ = 0;
+    std::size_t glyphPixels_ = 0;
     bool sharp_ = true;
 };
 
