@@ -48,9 +48,14 @@ bool intersects(const Rect& one, const Rect& other) {
 }
 
 template <class T>
-void upload(GLenum target, const std::vector<T>& data) {
-    glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(),
-                 GL_STREAM_DRAW);
+void reserve(GLenum target, std::size_t count) {
+    glBufferData(target, static_cast<GLsizeiptr>(count * sizeof(T)), nullptr, GL_STREAM_DRAW);
+}
+
+template <class T>
+void fill(GLenum target, std::size_t first, const std::vector<T>& data) {
+    glBufferSubData(target, static_cast<GLintptr>(first * sizeof(T)),
+                    static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data());
 }
 
 } // namespace
@@ -66,7 +71,7 @@ Batch::~Batch() {
 void Batch::begin(PixelSize viewport) {
     viewport_ = viewport;
     drawCalls_ = 0;
-    calls_.clear();
+    callCount_ = 0;
 }
 
 void Batch::select(const Region& picture, const Region& mask, const Material* material) {
@@ -90,8 +95,8 @@ bool Batch::overlaps(const Call& call, const Rect& bounds) {
 
 Batch::Call& Batch::callFor(const Rect& bounds, std::size_t corners) {
     std::size_t compared = 0;
-    for (std::size_t passed = 0; passed < std::min(kCallsPassed, calls_.size()); ++passed) {
-        Call& call = calls_[calls_.size() - 1 - passed];
+    for (std::size_t passed = 0; passed < std::min(kCallsPassed, callCount_); ++passed) {
+        Call& call = calls_[callCount_ - 1 - passed];
         if (takes(call.key, selected_) && call.vertices.size() + corners <= kMostVertices) {
             call.key.mask = std::max(call.key.mask, selected_.mask);
             return call;
@@ -101,7 +106,16 @@ Batch::Call& Batch::callFor(const Rect& bounds, std::size_t corners) {
             break;
         }
     }
-    return calls_.emplace_back(Call{.key = selected_});
+    // The calls of earlier frames keep their memory for the next.
+    if (callCount_ == calls_.size()) {
+        calls_.emplace_back();
+    }
+    Call& call = calls_[callCount_++];
+    call.key = selected_;
+    call.vertices.clear();
+    call.indices.clear();
+    call.bounds.clear();
+    return call;
 }
 
 void Batch::add(std::span<const BatchVertex> corners) {
@@ -123,35 +137,36 @@ void Batch::add(std::span<const BatchVertex> corners) {
 }
 
 void Batch::submit() {
-    if (calls_.empty()) {
+    if (callCount_ == 0) {
         return;
     }
-    // One buffer for the frame's calls, each call's indices counting from its own first vertex.
-    vertices_.clear();
-    indices_.clear();
-    std::vector<std::pair<std::size_t, std::size_t>> starts;
-    starts.reserve(calls_.size());
-    for (const Call& call : calls_) {
-        starts.emplace_back(vertices_.size(), indices_.size());
-        vertices_.insert(vertices_.end(), call.vertices.begin(), call.vertices.end());
-        indices_.insert(indices_.end(), call.indices.begin(), call.indices.end());
+    // One buffer for the calls, each call's indices counting from its own first vertex.
+    std::size_t vertexCount = 0;
+    std::size_t indexCount = 0;
+    for (Call& call : std::span(calls_).first(callCount_)) {
+        call.firstVertex = std::exchange(vertexCount, vertexCount + call.vertices.size());
+        call.firstIndex = std::exchange(indexCount, indexCount + call.indices.size());
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
-    upload(GL_ARRAY_BUFFER, vertices_);
-    upload(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    reserve<BatchVertex>(GL_ARRAY_BUFFER, vertexCount);
+    reserve<std::uint16_t>(GL_ELEMENT_ARRAY_BUFFER, indexCount);
+    for (const Call& call : std::span(calls_).first(callCount_)) {
+        fill(GL_ARRAY_BUFFER, call.firstVertex, call.vertices);
+        fill(GL_ELEMENT_ARRAY_BUFFER, call.firstIndex, call.indices);
+    }
     for (GLuint location = 0; location < kAttributes.size(); ++location) {
         glEnableVertexAttribArray(location);
     }
-    for (std::size_t index = 0; index < calls_.size(); ++index) {
-        draw(calls_[index], starts[index].first, starts[index].second);
+    for (const Call& call : std::span(calls_).first(callCount_)) {
+        draw(call);
     }
-    calls_.clear();
+    callCount_ = 0;
 }
 
-void Batch::draw(const Call& call, std::size_t firstVertex, std::size_t firstIndex) {
+void Batch::draw(const Call& call) {
     if (!shaders_.use({.masks = call.key.mask != 0, .material = call.key.material}, viewport_)) {
         return;
     }
@@ -163,12 +178,12 @@ void Batch::draw(const Call& call, std::size_t firstVertex, std::size_t firstInd
     glBindTexture(GL_TEXTURE_2D, call.key.picture);
     for (GLuint location = 0; location < kAttributes.size(); ++location) {
         const Attribute& attribute = kAttributes[location];
-        const std::size_t offset = firstVertex * sizeof(BatchVertex) + attribute.offset;
+        const std::size_t offset = call.firstVertex * sizeof(BatchVertex) + attribute.offset;
         glVertexAttribPointer(location, attribute.size, attribute.type, attribute.type != GL_FLOAT,
                               sizeof(BatchVertex), reinterpret_cast<const void*>(offset));
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_SHORT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint16_t)));
+                   reinterpret_cast<const void*>(call.firstIndex * sizeof(std::uint16_t)));
     ++drawCalls_;
 }
 

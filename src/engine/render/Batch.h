@@ -69,21 +69,23 @@ private:
         /// Around each polygon, and around them all.
         std::vector<Rect> bounds;
         Rect reach;
+        /// Where they lie in the buffers, once the call is submitted.
+        std::size_t firstVertex = 0;
+        std::size_t firstIndex = 0;
     };
 
     /// The call that a polygon within `bounds` goes to, opened if there is none.
     Call& callFor(const Rect& bounds, std::size_t corners);
     static bool takes(const Key& call, const Key& polygon);
     static bool overlaps(const Call& call, const Rect& bounds);
-    void draw(const Call& call, std::size_t firstVertex, std::size_t firstIndex);
+    void draw(const Call& call);
 
     Shaders shaders_;
     std::array<unsigned, 2> buffers_{};
     PixelSize viewport_;
+    /// The first `callCount_` are this frame's.
     std::vector<Call> calls_;
-    /// All the calls' vertices and indices, as they are uploaded.
-    std::vector<BatchVertex> vertices_;
-    std::vector<std::uint16_t> indices_;
+    std::size_t callCount_ = 0;
     Key selected_;
     std::array<std::uint8_t, 4> masked_{};
     int drawCalls_ = 0;
