@@ -8,6 +8,7 @@
 #include "economy/wheel/WheelPanels.h"
 #include "economy/wheel/WheelTrim.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
 #include "ui/hud/FeatureBar.h"
 #include "ui/theme/Theme.h"
 #include "ui/views/AllViewTool.h"
@@ -47,8 +48,13 @@ Node& addLights(Node& wheel) {
 
 Node& addWheel(Node& view, NewLuckyRoll& roll) {
     Node& wheel = view.add("act_mid").setPosition({0, 110});
-    // Keeps the board and its buttons from showing between the parts.
-    theme::picture(wheel, "ui/glow", {{0, -110}, Vec2(7000)}, palette::kNight);
+    // Keeps the board and its buttons from showing between the parts. Being opaque, it also spares
+    // drawing them while the wheel is open.
+    wheel.add("night")
+        .setPosition({0, -110})
+        .setSize(Vec2(7000))
+        .attach<Image>()
+        .setColor(palette::kNight);
     theme::picture(wheel, "ui/glow", {{0, 0}, Vec2(1900)}, palette::kPurple);
     theme::rays(wheel, {0, 0}, 1500);
     Node& disc = theme::picture(wheel, "wheel/disc", {{0, 0}, Vec2(800)}).node();
