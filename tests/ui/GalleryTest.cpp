@@ -149,8 +149,7 @@ TEST(GalleryTest, ShowsEverythingThatTheEngineCanDraw) {
     ASSERT_TRUE(screen.shoot().writePng(folder / "gallery.png"));
 
     EXPECT_EQ(faultCount(), 0);
-    // A call samples one page of the atlas, and the scripts of the panel fill several.
-    EXPECT_LE(screen.drawCalls(), 16);
+    EXPECT_LE(screen.drawCalls(), 8);
 
     const auto isLime = [&screen](Vec2 point) {
         return screen.at(point).g > 190 && screen.at(point).b < 150;
