@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 
 namespace vialmix {
@@ -21,6 +22,16 @@ struct Rect {
     float height() const { return max.y - min.y; }
     bool contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+    }
+    /// They share more than an edge.
+    bool overlaps(const Rect& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y &&
+               other.min.y < max.y;
+    }
+    /// The smallest rectangle around both.
+    Rect including(Vec2 point) const { return {glm::min(min, point), glm::max(max, point)}; }
+    Rect including(const Rect& other) const {
+        return {glm::min(min, other.min), glm::max(max, other.max)};
     }
     bool operator==(const Rect&) const = default;
 };

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include <GLES2/gl2.h>
-#include <glm/common.hpp>
 
 namespace vialmix {
 namespace {
@@ -36,15 +35,9 @@ constexpr std::size_t kMostVertices = std::numeric_limits<std::uint16_t>::max();
 Rect pixelBounds(std::span<const BatchVertex> corners) {
     Rect bounds{corners[0].position, corners[0].position};
     for (const BatchVertex& corner : corners) {
-        bounds.min = glm::min(bounds.min, corner.position);
-        bounds.max = glm::max(bounds.max, corner.position);
+        bounds = bounds.including(corner.position);
     }
     return {bounds.min - kFringe, bounds.max + kFringe};
-}
-
-bool intersects(const Rect& one, const Rect& other) {
-    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y &&
-           other.min.y < one.max.y;
 }
 
 template <class T>
@@ -88,9 +81,9 @@ bool Batch::takes(const Key& call, const Key& polygon) {
 }
 
 bool Batch::overlaps(const Call& call, const Rect& bounds) {
-    return intersects(call.reach, bounds) &&
-           std::ranges::any_of(call.bounds,
-                               [&](const Rect& each) { return intersects(each, bounds); });
+    return call.reach.overlaps(bounds) && std::ranges::any_of(call.bounds, [&](const Rect& each) {
+               return each.overlaps(bounds);
+           });
 }
 
 Batch::Call& Batch::callFor(const Rect& bounds, std::size_t corners) {
@@ -130,9 +123,7 @@ void Batch::add(std::span<const BatchVertex> corners) {
             call.indices.push_back(static_cast<std::uint16_t>(index));
         }
     }
-    call.reach = call.bounds.empty() ? bounds
-                                     : Rect{glm::min(call.reach.min, bounds.min),
-                                            glm::max(call.reach.max, bounds.max)};
+    call.reach = call.bounds.empty() ? bounds : call.reach.including(bounds);
     call.bounds.push_back(bounds);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/render/Mesh.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace vialmix {
 
@@ -14,9 +14,7 @@ Quad makeQuad(const Rect& area, Color color, const Rect& uv) {
 Rect boundsOf(std::span<const Vertex> vertices) {
     Rect bounds{vertices.front().position, vertices.front().position};
     for (const Vertex& vertex : vertices) {
-        const Vec2 point = vertex.position;
-        bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
-        bounds.max = {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)};
+        bounds = bounds.including(vertex.position);
     }
     return bounds;
 }

@@ -108,8 +108,7 @@ Rect Node::worldBounds() const {
     const Rect own = rect();
     Rect bounds{toWorld(own.min), toWorld(own.min)};
     for (const Vec2 corner : {own.max, Vec2(own.min.x, own.max.y), Vec2(own.max.x, own.min.y)}) {
-        const Vec2 point = toWorld(corner);
-        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+        bounds = bounds.including(toWorld(corner));
     }
     return bounds;
 }
