@@ -49,28 +49,20 @@ bool holdsWindow(std::span<const Vertex, kQuadVertices> quad, const Transform& t
     std::array<Vec2, kQuadVertices> corners{};
     std::ranges::transform(quad, corners.begin(),
                            [&](const Vertex& vertex) { return toPixels.apply(vertex.position); });
-    const auto side = [&](std::size_t edge, Vec2 point) {
-        const Vec2 from = corners[edge];
-        const Vec2 along = corners[(edge + 1) % kQuadVertices] - from;
-        const Vec2 to = point - from;
-        return along.x * to.y - along.y * to.x;
-    };
+    // A point is inside when it lies on the same side of every edge as the quad's turn.
+    const auto cross = [](Vec2 one, Vec2 other) { return one.x * other.y - one.y * other.x; };
+    const float turn = cross(corners[1] - corners[0], corners[2] - corners[1]) > 0 ? 1.0f : -1.0f;
     const Vec2 size(window.width, window.height);
-    const std::array<Vec2, 4> windowCorners{Vec2(0, 0), Vec2(size.x, 0), size, Vec2(0, size.y)};
-    for (const float sign : {1.0f, -1.0f}) {
-        const bool holds = std::ranges::all_of(windowCorners, [&](Vec2 point) {
-            for (std::size_t edge = 0; edge < kQuadVertices; ++edge) {
-                if (side(edge, point) * sign < 0) {
-                    return false;
-                }
+    const std::array windowCorners{Vec2(0, 0), Vec2(size.x, 0), size, Vec2(0, size.y)};
+    return std::ranges::all_of(windowCorners, [&](Vec2 point) {
+        for (std::size_t edge = 0; edge < kQuadVertices; ++edge) {
+            const Vec2 from = corners[edge];
+            if (cross(corners[(edge + 1) % kQuadVertices] - from, point - from) * turn < 0) {
+                return false;
             }
-            return true;
-        });
-        if (holds) {
-            return true;
         }
-    }
-    return false;
+        return true;
+    });
 }
 
 } // namespace
@@ -118,20 +110,19 @@ bool Renderer::hidesWindow(const DrawItem& item) {
         return false;
     }
     const Node& node = image->node();
-    Graphic& graphic = *image;
-    if (item.alpha < 1 || item.clip || graphic.material() || node.worldTransform().isFlat() ||
+    const Transform toPixels = worldToPixels_ * node.worldTransform();
+    if (item.alpha < 1 || item.clip || image->material() || toPixels.isFlat() ||
         (hasSides_ && !Bleed::reaches(node))) {
         return false;
     }
-    const Mesh& mesh = graphic.mesh();
+    const Mesh& mesh = image->mesh();
     if (mesh.quadCount() != 1 || mesh.paints[0].glyph.font ||
         std::ranges::any_of(mesh.vertices,
                             [](const Vertex& vertex) { return vertex.color.a < 1; })) {
         return false;
     }
     const Sprite& sprite = mesh.paints[0].sprite;
-    return (!sprite || textures_.isOpaque(sprite)) &&
-           holdsWindow(mesh.quad(0), worldToPixels_ * node.worldTransform(), window_);
+    return (!sprite || textures_.isOpaque(sprite)) && holdsWindow(mesh.quad(0), toPixels, window_);
 }
 
 void Renderer::keepInCanvas(bool inCanvas) {
