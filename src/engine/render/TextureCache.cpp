@@ -43,6 +43,17 @@ constexpr float kSmallGlyph = 48;
 constexpr float kSmallestGlyph = 8;
 constexpr float kLargestGlyph = 256;
 
+/// Of a picture halved `level` times.
+std::size_t pixelsOf(const Sprite& sprite, int level) {
+    const Vec2 size = sprite.size() / std::exp2(static_cast<float>(level));
+    return static_cast<std::size_t>(size.x * size.y);
+}
+
+/// Pixels to the em of a glyph's size step.
+float pixelsPerEmOf(int step) {
+    return std::exp2(static_cast<float>(step) / kGlyphStepsPerOctave);
+}
+
 } // namespace
 
 TextureCache::TextureCache() {
@@ -116,17 +127,15 @@ Region TextureCache::find(const Sprite& sprite, float scale) {
 }
 
 bool TextureCache::canUnpack(const Sprite& sprite, int level) const {
-    const Vec2 size = sprite.size() / std::exp2(static_cast<float>(level));
-    const auto pixels = static_cast<std::size_t>(size.x * size.y);
-    return pixelsUnpacked_ == 0 || pixelsUnpacked_ + pixels <= kPixelsUnpackedInAFrame;
+    return pixelsUnpacked_ == 0 ||
+           pixelsUnpacked_ + pixelsOf(sprite, level) <= kPixelsUnpackedInAFrame;
 }
 
 const Region& TextureCache::loaded(Picture& picture, const Sprite& sprite, int level) {
     if (!picture.levels[level]) {
         picture.sprite = sprite;
         picture.levels[level] = load(sprite, level, picture.opaque);
-        const Vec2 size = sprite.size() / std::exp2(static_cast<float>(level));
-        pixelsUnpacked_ += static_cast<std::size_t>(size.x * size.y);
+        pixelsUnpacked_ += pixelsOf(sprite, level);
     }
     return *picture.levels[level];
 }
@@ -166,16 +175,14 @@ Region TextureCache::find(const Glyph& glyph, float pixelsPerEm) {
 }
 
 std::size_t TextureCache::glyphPixels(const Glyph& glyph, int step) {
-    const Vec2 size =
-        glyph.box().size() * std::exp2(static_cast<float>(step) / kGlyphStepsPerOctave);
+    const Vec2 size = glyph.box().size() * pixelsPerEmOf(step);
     return static_cast<std::size_t>(size.x * size.y);
 }
 
 const Region& TextureCache::rasterised(const Glyph& glyph, int step) {
     const auto [entry, isNew] = glyphs_.try_emplace({glyph, step});
     if (isNew) {
-        const float size = std::exp2(static_cast<float>(step) / kGlyphStepsPerOctave);
-        entry->second = atlas_.addShared(glyph.rasterise(size));
+        entry->second = atlas_.addShared(glyph.rasterise(pixelsPerEmOf(step)));
         glyphPixels_ += glyphPixels(glyph, step);
     }
     return entry->second;
