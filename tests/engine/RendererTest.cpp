@@ -21,6 +21,15 @@ namespace {
 
 constexpr Color kRed{1, 0, 0, 1};
 
+/// Frames drawn until all is sharp, and at most ten.
+int framesUntilSharp(TestScreen& screen) {
+    int frames = 0;
+    for (; frames < 10 && (frames == 0 || !screen.isSharp()); ++frames) {
+        screen.run(1);
+    }
+    return frames;
+}
+
 class RendererTest : public testing::Test {
 protected:
     RendererTest() { engine.scene().add("Backdrop").stretch().attach<Image>().setColor(kBlack); }
@@ -185,11 +194,7 @@ TEST_F(RendererTest, NewPicturesAreUnpackedOverSeveralFramesAndThenDrawnSharp) {
             .setColor({1, 1, 1, 0.5f});
     }
     TestScreen screen({1080, 1920});
-    int frames = 0;
-    for (; frames < 10 && (frames == 0 || !screen.isSharp()); ++frames) {
-        screen.run(1);
-    }
-    EXPECT_GE(frames, 4);
+    EXPECT_GE(framesUntilSharp(screen), 4);
     EXPECT_TRUE(screen.isSharp());
 }
 
@@ -202,13 +207,9 @@ TEST_F(RendererTest, NewGlyphsAreRasterisedOverSeveralFramesAndThenDrawnSharp) {
         label.attach<Text>(kLines[line]).setFontSize(160);
     }
     TestScreen screen({1080, 1920});
-    // The label is laid out in the first frame.
+    // The labels are laid out in the first frame.
     screen.run(1);
-    int frames = 0;
-    for (; frames < 10 && (frames == 0 || !screen.isSharp()); ++frames) {
-        screen.run(1);
-    }
-    EXPECT_GE(frames, 3);
+    EXPECT_GE(framesUntilSharp(screen), 3);
     EXPECT_TRUE(screen.isSharp());
 }
 
