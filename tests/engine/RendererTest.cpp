@@ -187,6 +187,19 @@ TEST_F(RendererTest, APictureWhoseTextureWasDeletedWhileOutOfSightReturnsWhole) 
     EXPECT_EQ(faultCount(), 0);
 }
 
+TEST_F(RendererTest, WhatACoverHidesKeepsItsPictureForWhenItShowsAgain) {
+    addImage(engine.scene(), {0, 0}, {1080, 1920}).setSprite(Sprite("backgrounds/bg_0"));
+    Image& cover = addImage(engine.scene(), {0, 0}, {1080, 1920});
+    cover.setSprite(Sprite("backgrounds/bg_1"));
+    TestScreen screen({1080, 1920});
+    screen.shoot();
+    // Longer than a picture out of sight is kept, and the two are more than is kept besides.
+    screen.run(200);
+    cover.node().setActive(false);
+    screen.run(1);
+    EXPECT_EQ(screen.drawCalls(), 1) << "the board's picture, still loaded, hides the backdrop";
+}
+
 TEST_F(RendererTest, NewPicturesAreUnpackedOverSeveralFramesAndThenDrawnSharp) {
     for (int picture = 0; picture < 4; ++picture) {
         addImage(engine.scene(), {0, 0}, {1080, 1920})
@@ -211,6 +224,37 @@ TEST_F(RendererTest, NewGlyphsAreRasterisedOverSeveralFramesAndThenDrawnSharp) {
     screen.run(1);
     EXPECT_GE(framesUntilSharp(screen), 3);
     EXPECT_TRUE(screen.isSharp());
+}
+
+TEST_F(RendererTest, WhatIsAskedForAheadIsReadyAtItsRestingSizeWhenItIsShown) {
+    // Two hidden views, each of more new pictures and glyphs than a frame may make, and each
+    // before it opens from a small size.
+    const auto addView = [this](const char* name, int firstPicture, const char* text) {
+        Node& view = engine.scene().add(name).stretch().setActive(false);
+        Node& panel = view.add("Panel").stretch().setScale(0);
+        for (int picture = 0; picture < 3; ++picture) {
+            addImage(panel, {0, 0}, {1080, 1920})
+                .setSprite(Sprite(fmt::format("backgrounds/bg_{}", firstPicture + picture)))
+                .setColor({1, 1, 1, 0.5f});
+        }
+        panel.add("Label").setSize({1000, 400}).attach<Text>(text).setFontSize(300);
+        return std::pair<Node*, Node*>(&view, &panel);
+    };
+    const auto [asked, askedPanel] = addView("Asked", 0, "ABCDEFGHIJ");
+    const auto [unasked, unaskedPanel] = addView("Unasked", 3, "KLMNOPQRST");
+    TestScreen screen({1080, 1920});
+    engine.prepareToShow(*asked);
+    screen.run(8);
+
+    for (const auto& [view, panel, ready] :
+         {std::tuple(asked, askedPanel, true), std::tuple(unasked, unaskedPanel, false)}) {
+        SCOPED_TRACE(view->name());
+        view->setActive(true);
+        panel->setScale(1);
+        screen.run(1);
+        EXPECT_EQ(screen.isSharp(), ready);
+        view->setActive(false);
+    }
 }
 
 TEST_F(RendererTest, AMissingPictureIsOneFaultAndDrawsNothing) {

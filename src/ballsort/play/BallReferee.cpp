@@ -111,6 +111,7 @@ void BallReferee::Win(bool isTimeUp) {
         }
     } else {
         GameState::SetChosenLevel(wonLevel + 1);
+        GameSenceViewCtr::prepareWinView(winCount + 1);
     }
     UnpaidWinCoins::keepForTheWin();
     invoke(kInvokeWinCall, game_.isCoin ? kShortWinDelay : winViewDelay(), &BallReferee::InvokeWin);

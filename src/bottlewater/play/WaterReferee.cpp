@@ -64,6 +64,7 @@ void WaterReferee::Win() {
     }
     game_.hud.mask->setActive(true);
     UnpaidWinCoins::keepForTheWin();
+    GameSenceViewCtr::prepareWinView(winCount + 1);
     invoke(kInvokeWinCall, winViewDelay(), &WaterReferee::InvokeWin);
     FlurryEvents::instance->LevelPassEvent(false);
 }

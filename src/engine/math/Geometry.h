@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <glm/common.hpp>
 #include <glm/vec2.hpp>
 
@@ -63,5 +65,15 @@ struct Transform {
     }
     bool operator==(const Transform&) const = default;
 };
+
+/// The upright box around the rectangle once mapped.
+inline Rect boundsOf(const Rect& rect, const Transform& map) {
+    Rect bounds{map.apply(rect.min), map.apply(rect.min)};
+    for (const Vec2 corner :
+         {rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+        bounds = bounds.including(map.apply(corner));
+    }
+    return bounds;
+}
 
 } // namespace vialmix

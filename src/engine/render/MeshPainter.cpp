@@ -58,17 +58,30 @@ void MeshPainter::paint(const Quad& quad, const Region& region, const Placement&
     addPolygon(region, placement, {});
 }
 
+float resolutionOf(std::span<const Vertex, kQuadVertices> quad, const Paint& paint,
+                   const Transform& toPixels) {
+    if (paint.glyph.font) {
+        return scaleOnScreen(quad, paint.glyph.box().size(), toPixels);
+    }
+    return paint.spriteScale > 0 ? paint.spriteScale * glm::length(toPixels.yAxis)
+                                 : scaleOnScreen(quad, paint.sprite.size(), toPixels);
+}
+
+float resolutionOfMask(const Rect& rect, const Sprite& mask, const Transform& toPixels) {
+    const Vec2 onScreen =
+        Vec2(glm::length(toPixels.xAxis), glm::length(toPixels.yAxis)) * rect.size() / mask.size();
+    return std::max(onScreen.x, onScreen.y);
+}
+
 Region MeshPainter::regionFor(std::span<const Vertex, kQuadVertices> quad, const Paint& paint,
                               const Transform& toPixels) {
     if (paint.glyph.font) {
-        return textures_.find(paint.glyph, scaleOnScreen(quad, paint.glyph.box().size(), toPixels));
+        return textures_.find(paint.glyph, resolutionOf(quad, paint, toPixels));
     }
     if (!paint.sprite) {
         return textures_.white();
     }
-    const float scale = paint.spriteScale > 0 ? paint.spriteScale * glm::length(toPixels.yAxis)
-                                              : scaleOnScreen(quad, paint.sprite.size(), toPixels);
-    return textures_.find(paint.sprite, scale);
+    return textures_.find(paint.sprite, resolutionOf(quad, paint, toPixels));
 }
 
 void MeshPainter::addPolygon(const Region& region, const Placement& placement,

@@ -27,6 +27,13 @@ struct Placement {
     Transform toPlace;
 };
 
+/// For a glyph, screen pixels to its em; for a picture, screen pixels for each of its pixels.
+float resolutionOf(std::span<const Vertex, kQuadVertices> quad, const Paint& paint,
+                   const Transform& toPixels);
+
+/// Screen pixels for each pixel of a mask that fills `rect`, along whichever side shows it larger.
+float resolutionOfMask(const Rect& rect, const Sprite& mask, const Transform& toPixels);
+
 /// Turns meshes into clipped, textured polygons of a batch.
 class MeshPainter {
 public:

@@ -67,7 +67,7 @@ bool holdsWindow(std::span<const Vertex, kQuadVertices> quad, const Transform& t
 
 } // namespace
 
-void Renderer::draw(const Engine& engine, PixelSize window) {
+void Renderer::draw(Engine& engine, PixelSize window) {
     window_ = window;
     beginFrame();
     const std::vector<DrawItem>& items = order_.items(engine);
@@ -76,7 +76,10 @@ void Renderer::draw(const Engine& engine, PixelSize window) {
     const auto hider = std::find_if(items.rbegin(), items.rend(),
                                     [this](const DrawItem& item) { return hidesWindow(item); });
     const auto first = hider == items.rend() ? items.begin() : std::prev(hider.base());
+    std::for_each(items.begin(), first, [this](const DrawItem& item) { keepPictures(item); });
     std::for_each(first, items.end(), [this](const DrawItem& item) { drawItem(item); });
+    preparation_.add(engine.takeNodesToPrepare());
+    preparation_.advance(worldToPixels_);
     batch_.submit();
     for (const PostProcess* pass : order_.postProcesses()) {
         applyPostProcess(*pass);
@@ -123,6 +126,16 @@ bool Renderer::hidesWindow(const DrawItem& item) {
     }
     const Sprite& sprite = mesh.paints[0].sprite;
     return (!sprite || textures_.isOpaque(sprite)) && holdsWindow(mesh.quad(0), toPixels, window_);
+}
+
+void Renderer::keepPictures(const DrawItem& item) {
+    // A label's mesh would cost its shaping, and glyphs share their pages with much else.
+    if (dynamic_cast<const Text*>(item.graphic)) {
+        return;
+    }
+    for (const Paint& paint : item.graphic->mesh().paints) {
+        textures_.keep(paint.sprite);
+    }
 }
 
 void Renderer::keepInCanvas(bool inCanvas) {
@@ -188,9 +201,7 @@ bool Renderer::buildStencil(const RectClip* innermost) {
 bool Renderer::applyMask(const RectClip& mask, const Transform& toPixels) {
     const Rect rect = mask.node().rect();
     const Transform uvToPixels = toPixels * stretching(rect.min, rect.size());
-    const Vec2 scale =
-        Vec2(glm::length(uvToPixels.xAxis), glm::length(uvToPixels.yAxis)) / mask.sprite().size();
-    stencil_.mask = textures_.find(mask.sprite(), std::max(scale.x, scale.y));
+    stencil_.mask = textures_.find(mask.sprite(), resolutionOfMask(rect, mask.sprite(), toPixels));
     stencil_.toMask = stretching(stencil_.mask.origin, stencil_.mask.extent) * uvToPixels.inverse();
     return stencil_.mask.texture != 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/MeshPainter.h"
+#include "engine/render/Preparation.h"
 #include "engine/widgets/DrawOrder.h"
 #include "platform/Bitmap.h"
 
@@ -10,7 +11,8 @@ namespace vialmix {
 class Renderer {
 public:
     /// One frame. The engine's canvas should have the size that `Viewport` gives for `window`.
-    void draw(const Engine& engine, PixelSize window);
+    /// Also makes ready some of what `Engine::prepareToShow` asked for.
+    void draw(Engine& engine, PixelSize window);
 
     /// Of the last frame.
     int drawCalls() const { return batch_.drawCalls(); }
@@ -26,6 +28,9 @@ private:
     void keepInCanvas(bool inCanvas);
     /// Whether it is an opaque picture, or colour, that fills the whole window.
     bool hidesWindow(const DrawItem& item);
+    /// For what such a picture hides, which shows again as soon as it goes: its textures stay as
+    /// if it were drawn.
+    void keepPictures(const DrawItem& item);
     void drawItem(const DrawItem& item);
     void applyPostProcess(const PostProcess& pass);
     /// False when the clips leave nothing to see.
@@ -36,6 +41,7 @@ private:
     TextureCache textures_;
     Batch batch_;
     MeshPainter painter_{textures_, batch_};
+    Preparation preparation_{textures_};
 
     PixelSize window_;
     Transform worldToPixels_;

@@ -154,14 +154,53 @@ bool TextureCache::isOpaque(const Sprite& sprite) const {
     return found != pictures_.end() && found->second.opaque;
 }
 
-Region TextureCache::find(const Glyph& glyph, float pixelsPerEm) {
+bool TextureCache::prepare(const Sprite& sprite, float scale) {
+    Picture& picture = pictures_[sprite.identity()];
+    const int level = levelFor(sprite, scale);
+    if (!picture.levels[level] && !canUnpack(sprite, level)) {
+        return false;
+    }
+    drawn(loaded(picture, sprite, level));
+    return true;
+}
+
+bool TextureCache::prepare(const Glyph& glyph, float pixelsPerEm) {
+    const int step = stepFor(pixelsPerEm);
+    if (!glyphs_.contains({glyph, step}) && !canRasterise(glyph, step)) {
+        return false;
+    }
+    drawn(rasterised(glyph, step));
+    return true;
+}
+
+void TextureCache::keep(const Sprite& sprite) {
+    const auto found = sprite ? pictures_.find(sprite.identity()) : pictures_.end();
+    if (found == pictures_.end()) {
+        return;
+    }
+    for (const std::optional<Region>& level : found->second.levels) {
+        if (level) {
+            drawn(*level);
+        }
+    }
+}
+
+int TextureCache::stepFor(float pixelsPerEm) {
     const float wanted = std::clamp(pixelsPerEm, kSmallestGlyph, kLargestGlyph);
-    const int step = static_cast<int>(std::ceil(std::log2(wanted) * kGlyphStepsPerOctave)) +
-                     (wanted < kSmallGlyph ? 1 : 0);
+    return static_cast<int>(std::ceil(std::log2(wanted) * kGlyphStepsPerOctave)) +
+           (wanted < kSmallGlyph ? 1 : 0);
+}
+
+bool TextureCache::canRasterise(const Glyph& glyph, int step) const {
+    return glyphPixels_ == 0 || glyphPixels_ + glyphPixels(glyph, step) <= kGlyphPixelsInAFrame;
+}
+
+Region TextureCache::find(const Glyph& glyph, float pixelsPerEm) {
+    const int step = stepFor(pixelsPerEm);
     if (const auto found = glyphs_.find({glyph, step}); found != glyphs_.end()) {
         return drawn(found->second);
     }
-    if (glyphPixels_ > 0 && glyphPixels_ + glyphPixels(glyph, step) > kGlyphPixelsInAFrame) {
+    if (!canRasterise(glyph, step)) {
         sharp_ = false;
         for (const int offset : kStandInSteps) {
             if (const auto found = glyphs_.find({glyph, step + offset}); found != glyphs_.end()) {

@@ -27,6 +27,12 @@ public:
     Region find(const Sprite& sprite, float scale);
     Region find(const Glyph& glyph, float pixelsPerEm);
     Region white();
+    /// Loads what `find` would give at that resolution, unless this frame has already unpacked or
+    /// rasterised as much as it may. Returns whether it is ready. For what a coming screen shows.
+    bool prepare(const Sprite& sprite, float scale);
+    bool prepare(const Glyph& glyph, float pixelsPerEm);
+    /// Has the levels of the picture that are loaded stay as if this frame drew them.
+    void keep(const Sprite& sprite);
     /// Whether the picture is known to let nothing through: some level of it has been loaded, and
     /// has no pixel that is not opaque.
     bool isOpaque(const Sprite& sprite) const;
@@ -57,6 +63,8 @@ private:
     bool canUnpack(const Sprite& sprite, int level) const;
     const Region& loaded(Picture& picture, const Sprite& sprite, int level);
     static std::size_t glyphPixels(const Glyph& glyph, int step);
+    static int stepFor(float pixelsPerEm);
+    bool canRasterise(const Glyph& glyph, int step) const;
     /// At that size step, rasterised if it is new.
     const Region& rasterised(const Glyph& glyph, int step);
     /// Notes that this frame draws it.

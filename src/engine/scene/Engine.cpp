@@ -177,6 +177,14 @@ bool Engine::keyDown(std::string_view key, const Behaviour* reader) const {
     return (!cover_ || cover_ == reader) && std::ranges::find(keys_, key) != keys_.end();
 }
 
+void Engine::prepareToShow(const Node& node) {
+    // Without a renderer to take them, as under the driver, asking again must not pile up.
+    std::erase_if(toPrepare_, [](const Handle<const Node>& asked) { return !asked; });
+    if (std::ranges::find(toPrepare_, &node) == toPrepare_.end()) {
+        toPrepare_.emplace_back(&node);
+    }
+}
+
 void Engine::noteTreeChange() {
     ++treeRevision_;
     needsRedraw_ = true;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/FrameTime.h"
@@ -79,6 +80,11 @@ public:
     /// Grows whenever what is shown, or its order, may have changed.
     std::uint64_t treeRevision() const { return treeRevision_; }
     void noteTreeChange();
+    /// Asks that the pictures and glyphs of `node`, and of what it would show below it, be made
+    /// ready in the frames ahead, whether it is shown yet or not. For what is about to open.
+    void prepareToShow(const Node& node);
+    /// What was asked for since the last call.
+    std::vector<Handle<const Node>> takeNodesToPrepare() { return std::exchange(toPrepare_, {}); }
 
     Scheduler& scheduler() const { return *scheduler_; }
     TweenRunner& tweens() const { return *tweens_; }
@@ -117,6 +123,7 @@ private:
     std::vector<Handle<Behaviour>> updating_;
     std::vector<Handle<Behaviour>> layouts_;
     std::vector<Handle<Node>> doomed_;
+    std::vector<Handle<const Node>> toPrepare_;
 
     std::unique_ptr<Node> root_;
     float windowWidth_ = kCanvasSize.x;

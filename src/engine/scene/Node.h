@@ -155,6 +155,8 @@ public:
     float worldRotation() const;
     Node& setWorldRotation(float degrees);
     const Transform& worldTransform() const;
+    /// From the node's own space to its parent's, as it would be at that scale.
+    Transform localTransform(Vec2 scale) const;
     Vec2 toWorld(Vec2 local) const { return worldTransform().apply(local); }
     Vec2 toLocal(Vec2 world) const { return worldTransform().inverse().apply(world); }
     /// The upright box around the rectangle on the canvas.

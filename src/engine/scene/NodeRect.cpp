@@ -92,12 +92,16 @@ Node& Node::setWorldRotation(float degrees) {
     return setRotation(degrees - (parent_ ? parent_->worldRotation() : 0));
 }
 
+Transform Node::localTransform(Vec2 scale) const {
+    const float cos = std::cos(rotation_ * kRadiansPerDegree);
+    const float sin = std::sin(rotation_ * kRadiansPerDegree);
+    const float width = scale.x * std::cos(flip_ * kRadiansPerDegree);
+    return {Vec2(cos, sin) * width, Vec2(-sin, cos) * scale.y, localPosition()};
+}
+
 const Transform& Node::worldTransform() const {
     if (worldIsStale_) {
-        const float cos = std::cos(rotation_ * kRadiansPerDegree);
-        const float sin = std::sin(rotation_ * kRadiansPerDegree);
-        const float width = scale_.x * std::cos(flip_ * kRadiansPerDegree);
-        const Transform local{Vec2(cos, sin) * width, Vec2(-sin, cos) * scale_.y, localPosition()};
+        const Transform local = localTransform(scale_);
         world_ = parent_ ? parent_->worldTransform() * local : local;
         worldIsStale_ = false;
     }
@@ -105,12 +109,7 @@ const Transform& Node::worldTransform() const {
 }
 
 Rect Node::worldBounds() const {
-    const Rect own = rect();
-    Rect bounds{toWorld(own.min), toWorld(own.min)};
-    for (const Vec2 corner : {own.max, Vec2(own.min.x, own.max.y), Vec2(own.max.x, own.min.y)}) {
-        bounds = bounds.including(toWorld(corner));
-    }
-    return bounds;
+    return boundsOf(rect(), worldTransform());
 }
 
 bool Node::containsWorldPoint(Vec2 point) const {

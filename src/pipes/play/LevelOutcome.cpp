@@ -84,6 +84,7 @@ void LevelOutcome::winNormalLevel(bool adPass) {
     cancelInvoke(kFirstTimeViewCall);
     mask->setActive(true);
     UnpaidWinCoins::keepForTheWin();
+    GameSenceViewCtr::prepareWinView(winCount);
     isAdPass = adPass;
     invoke(kInvokeWinCall, adPass ? kWinViewDelayAfterSkip : kWinViewDelay,
            &LevelOutcome::InvokeWin);

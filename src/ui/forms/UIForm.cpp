@@ -1,5 +1,6 @@
 #include "ui/forms/UIForm.h"
 
+#include "engine/scene/Engine.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "ui/forms/UIManager.h"
@@ -19,6 +20,8 @@ void UIForm::SetSortOrder(int order) {
 void UIForm::OnShow() {
     IsOnShow = true;
     node().setActive(true);
+    // A form fades in from nothing, so its first frame draws none of it.
+    engine().prepareToShow(node());
     setTaps(true, false);
     OnAnimationIn();
 }

@@ -6,6 +6,7 @@
 #include "core/state/ContrastTestCtr.h"
 #include "core/state/GameState.h"
 #include "core/state/GameWhData.h"
+#include "engine/scene/Engine.h"
 #include "ui/game/Game.h"
 #include "ui/game/TimerNames.h"
 #include "ui/switching/LoadNewSceneActTool.h"
@@ -139,16 +140,22 @@ void GameSenceViewCtr::LockBtn(int reason) {
     lockFlag->setActive(true);
 }
 
-bool GameSenceViewCtr::isMeterWin() {
-    return Game::current()->wins() % kWinsPerMeter == 0;
+Node* GameSenceViewCtr::winViewOf(int wins) const {
+    return wins % kWinsPerMeter == 0 ? winView_ct : winView;
 }
 
 Node* GameSenceViewCtr::currentWinView() const {
-    return isMeterWin() ? winView_ct : winView;
+    return winViewOf(Game::current()->wins());
 }
 
 void GameSenceViewCtr::openWinView() {
     AllViewTool::open(currentWinView());
+}
+
+void GameSenceViewCtr::prepareWinView(int wins) {
+    if (Node* view = instance ? instance->winViewOf(wins) : nullptr) {
+        engine().prepareToShow(*view);
+    }
 }
 
 bool GameSenceViewCtr::isWinViewOpen() const {

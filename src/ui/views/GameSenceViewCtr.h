@@ -74,9 +74,11 @@ public:
     void LockBtn(int reason);
 
     /// Every third win has the multiplier meter.
-    static bool isMeterWin();
+    Node* winViewOf(int wins) const;
     Node* currentWinView() const;
     void openWinView();
+    /// Has the win view that a game's `wins`-th win will open made ready while the win plays out.
+    static void prepareWinView(int wins);
     bool isWinViewOpen() const;
 
     /// The win view's ad button and its reward. The win view does the work, through the signals.

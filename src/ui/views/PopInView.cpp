@@ -1,5 +1,6 @@
 #include "ui/views/PopInView.h"
 
+#include "engine/scene/Engine.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/WidgetTweens.h"
@@ -18,6 +19,8 @@ constexpr float kCloseTime = 0.2f;
 } // namespace
 
 void PopInView::onEnable() {
+    // It opens from a small size, so its first frames need only coarse pictures.
+    engine().prepareToShow(node());
     if (isNeedOpenAct) {
         OpenAct();
     }
