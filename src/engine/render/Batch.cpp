@@ -31,6 +31,8 @@ constexpr std::size_t kComparisons = 512;
 /// Pixels beyond a polygon that its smoothed edges reach.
 constexpr float kFringe = 1.5f;
 constexpr std::size_t kMostVertices = std::numeric_limits<std::uint16_t>::max();
+/// Frames between two looks at what the calls keep.
+constexpr int kFramesBetweenTrims = 120;
 
 Rect pixelBounds(std::span<const BatchVertex> corners) {
     Rect bounds{corners[0].position, corners[0].position};
@@ -65,6 +67,41 @@ void Batch::begin(PixelSize viewport) {
     viewport_ = viewport;
     drawCalls_ = 0;
     callCount_ = 0;
+    if (++framesSinceTrim_ == kFramesBetweenTrims) {
+        trim();
+    }
+}
+
+void Batch::trim() {
+    // Each call keeps the memory of the largest that its place in a frame ever took, so a long
+    // session of many screens would keep the sum of them all. What the last frames did not need
+    // goes back: the calls beyond the most that a frame made, and what a call holds beyond twice
+    // the most that it took.
+    framesSinceTrim_ = 0;
+    calls_.resize(std::min(calls_.size(), mostCalls_));
+    calls_.shrink_to_fit();
+    for (Call& call : calls_) {
+        if (call.vertices.capacity() > 2 * call.mostVertices) {
+            call.vertices.clear();
+            call.vertices.shrink_to_fit();
+            call.indices.clear();
+            call.indices.shrink_to_fit();
+            call.bounds.clear();
+            call.bounds.shrink_to_fit();
+        }
+        call.mostVertices = 0;
+    }
+    mostCalls_ = 0;
+}
+
+std::size_t Batch::bytesHeld() const {
+    std::size_t bytes = calls_.capacity() * sizeof(Call);
+    for (const Call& call : calls_) {
+        bytes += call.vertices.capacity() * sizeof(BatchVertex) +
+                 call.indices.capacity() * sizeof(std::uint16_t) +
+                 call.bounds.capacity() * sizeof(Rect);
+    }
+    return bytes;
 }
 
 void Batch::select(const Region& picture, const Region& mask, const Material* material) {
@@ -137,7 +174,9 @@ void Batch::submit() {
     for (Call& call : std::span(calls_).first(callCount_)) {
         call.firstVertex = std::exchange(vertexCount, vertexCount + call.vertices.size());
         call.firstIndex = std::exchange(indexCount, indexCount + call.indices.size());
+        call.mostVertices = std::max(call.mostVertices, call.vertices.size());
     }
+    mostCalls_ = std::max(mostCalls_, callCount_);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);

@@ -51,6 +51,8 @@ public:
 
     /// Since `begin`.
     int drawCalls() const { return drawCalls_; }
+    /// What the calls keep for the frames to come.
+    std::size_t bytesHeld() const;
 
 private:
     /// What a call is drawn with.
@@ -72,6 +74,8 @@ private:
         /// Where they lie in the buffers, once the call is submitted.
         std::size_t firstVertex = 0;
         std::size_t firstIndex = 0;
+        /// The most that it took since the last trim.
+        std::size_t mostVertices = 0;
     };
 
     /// The call that a polygon within `bounds` goes to, opened if there is none.
@@ -79,6 +83,7 @@ private:
     static bool takes(const Key& call, const Key& polygon);
     static bool overlaps(const Call& call, const Rect& bounds);
     void draw(const Call& call);
+    void trim();
 
     Shaders shaders_;
     std::array<unsigned, 2> buffers_{};
@@ -86,6 +91,9 @@ private:
     /// The first `callCount_` are this frame's.
     std::vector<Call> calls_;
     std::size_t callCount_ = 0;
+    /// Since the last trim.
+    std::size_t mostCalls_ = 0;
+    int framesSinceTrim_ = 0;
     Key selected_;
     std::array<std::uint8_t, 4> masked_{};
     int drawCalls_ = 0;
