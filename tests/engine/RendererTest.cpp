@@ -211,6 +211,20 @@ TEST_F(RendererTest, NewPicturesAreUnpackedOverSeveralFramesAndThenDrawnSharp) {
     EXPECT_TRUE(screen.isSharp());
 }
 
+TEST_F(RendererTest, APictureLargerThanAFrameMayUnpackShowsAStandInFirstButInTheVeryFirstFrame) {
+    addImage(engine.scene(), {0, 0}, {1080, 1920}).setSprite(Sprite("backgrounds/bg_2"));
+    TestScreen screen({1080, 1920});
+    screen.run(1);
+    EXPECT_TRUE(screen.isSharp()) << "the first frame of all";
+
+    addImage(engine.scene(), {0, 0}, {1080, 1920}).setSprite(Sprite("backgrounds/bg_0"));
+    EXPECT_EQ(framesUntilSharp(screen), 2);
+
+    // Half its size fits in a frame.
+    addImage(engine.scene(), {0, 0}, {540, 960}).setSprite(Sprite("backgrounds/bg_1"));
+    EXPECT_EQ(framesUntilSharp(screen), 1);
+}
+
 TEST_F(RendererTest, NewGlyphsAreRasterisedOverSeveralFramesAndThenDrawnSharp) {
     constexpr std::array kLines{"ABCDEFG", "HIJKLMN", "OPQRSTU", "VWXYZab", "cdefghi",
                                 "jklmnop", "qrstuvw", "xyz0123", "456789&"};

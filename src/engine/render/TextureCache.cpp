@@ -113,9 +113,10 @@ int TextureCache::levelFor(const Sprite& sprite, float scale) {
 Region TextureCache::find(const Sprite& sprite, float scale) {
     Picture& picture = pictures_[sprite.identity()];
     const int level = levelFor(sprite, scale);
-    if (!picture.levels[level] && !canUnpack(sprite, level)) {
+    if (!picture.levels[level] && !mayUnpackInSight(picture, sprite, level)) {
         // The nearest coarser level stands in, or else the coarsest, which costs little.
         sharp_ = false;
+        picture.stoodIn = frame_;
         for (int coarser = level + 1; coarser < kPictureLevels; ++coarser) {
             if (picture.levels[coarser]) {
                 return drawn(*picture.levels[coarser]);
@@ -124,6 +125,15 @@ Region TextureCache::find(const Sprite& sprite, float scale) {
         return drawn(loaded(picture, sprite, kPictureLevels - 1));
     }
     return drawn(loaded(picture, sprite, level));
+}
+
+bool TextureCache::mayUnpackInSight(const Picture& picture, const Sprite& sprite, int level) const {
+    // One that alone takes more than a frame may, such as a screen's backdrop, waits for a frame
+    // after a stand-in was drawn, so that the first frame of its screen does not carry it with
+    // all the rest. The first frame of all has nothing in motion to keep smooth.
+    const bool waited = frame_ == 1 || (picture.stoodIn != 0 && picture.stoodIn < frame_);
+    return (waited || pixelsOf(sprite, level) <= kPixelsUnpackedInAFrame) &&
+           canUnpack(sprite, level);
 }
 
 bool TextureCache::canUnpack(const Sprite& sprite, int level) const {

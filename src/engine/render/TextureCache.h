@@ -47,6 +47,8 @@ private:
         /// Each is read when it is first needed.
         std::array<std::optional<Region>, kPictureLevels> levels;
         bool opaque = false;
+        /// The frame that last drew it from a coarser level than it wanted; 0 for none.
+        std::uint64_t stoodIn = 0;
     };
     struct GlyphKey {
         Glyph glyph;
@@ -61,6 +63,8 @@ private:
     static int levelFor(const Sprite& sprite, float scale);
     Region load(const Sprite& sprite, int level, bool& opaque);
     bool canUnpack(const Sprite& sprite, int level) const;
+    /// As `canUnpack`, for a picture in sight.
+    bool mayUnpackInSight(const Picture& picture, const Sprite& sprite, int level) const;
     const Region& loaded(Picture& picture, const Sprite& sprite, int level);
     static std::size_t glyphPixels(const Glyph& glyph, int step);
     static int stepFor(float pixelsPerEm);
