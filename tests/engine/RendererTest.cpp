@@ -258,7 +258,11 @@ TEST_F(RendererTest, WhatIsAskedForAheadIsReadyAtItsRestingSizeWhenItIsShown) {
     const auto [unasked, unaskedPanel] = addView("Unasked", 3, "KLMNOPQRST");
     TestScreen screen({1080, 1920});
     engine.prepareToShow(*asked);
-    screen.run(8);
+    screen.run(1);
+    EXPECT_FALSE(screen.isSharp()) << "frames go on while it is made ready";
+    // Longer than what is out of sight is kept when, as here, it is more than is kept besides.
+    screen.run(100);
+    EXPECT_TRUE(screen.isSharp());
 
     for (const auto& [view, panel, ready] :
          {std::tuple(asked, askedPanel, true), std::tuple(unasked, unaskedPanel, false)}) {

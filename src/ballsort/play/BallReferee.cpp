@@ -103,6 +103,8 @@ void BallReferee::Win(bool isTimeUp) {
     if (wonLevel == 1) {
         GameSenceViewCtr::instance->BeforeChangeSkin();
     }
+    // A coin level's win is not counted.
+    GameSenceViewCtr::prepareWinView(winCount + (game_.isCoin ? 0 : 1));
     if (game_.isCoin) {
         game_.bonus->Win();
         GameState::coin.ChangeValue(game_.bonus->coinCount);
@@ -111,7 +113,6 @@ void BallReferee::Win(bool isTimeUp) {
         }
     } else {
         GameState::SetChosenLevel(wonLevel + 1);
-        GameSenceViewCtr::prepareWinView(winCount + 1);
     }
     UnpaidWinCoins::keepForTheWin();
     invoke(kInvokeWinCall, game_.isCoin ? kShortWinDelay : winViewDelay(), &BallReferee::InvokeWin);

@@ -85,7 +85,7 @@ void Atlas::clear() {
 
 void Atlas::touch(unsigned texture, std::uint64_t frame) {
     if (const auto found = textures_.find(texture); found != textures_.end()) {
-        found->second.lastDrawn = frame;
+        found->second.lastDrawn = std::max(found->second.lastDrawn, frame);
     }
 }
 

@@ -42,7 +42,8 @@ public:
     /// Ends every region.
     void clear();
 
-    /// Notes that a frame, counted by the caller, draws from the texture.
+    /// Notes that a frame, counted by the caller, draws from the texture. A later frame than any
+    /// yet keeps it as if drawn until then.
     void touch(unsigned texture, std::uint64_t frame);
     /// Deletes the textures that no frame since `since` has drawn from, those drawn from longest
     /// ago first, until no more than `bytes` are left. A page goes with all its regions. Returns

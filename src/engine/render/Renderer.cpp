@@ -77,9 +77,16 @@ void Renderer::draw(Engine& engine, PixelSize window) {
                                     [this](const DrawItem& item) { return hidesWindow(item); });
     const auto first = hider == items.rend() ? items.begin() : std::prev(hider.base());
     std::for_each(items.begin(), first, [this](const DrawItem& item) { keepPictures(item); });
-    std::for_each(first, items.end(), [this](const DrawItem& item) { drawItem(item); });
     preparation_.add(engine.takeNodesToPrepare());
-    preparation_.advance(worldToPixels_);
+    // What is shown comes first, but a window with sides submits calls as it goes, and nothing may
+    // go into a page after the frame has drawn from it.
+    if (hasSides_) {
+        preparation_.advance(worldToPixels_);
+    }
+    std::for_each(first, items.end(), [this](const DrawItem& item) { drawItem(item); });
+    if (!hasSides_) {
+        preparation_.advance(worldToPixels_);
+    }
     batch_.submit();
     for (const PostProcess* pass : order_.postProcesses()) {
         applyPostProcess(*pass);

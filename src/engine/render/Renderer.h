@@ -17,8 +17,9 @@ public:
     /// Of the last frame.
     int drawCalls() const { return batch_.drawCalls(); }
     /// False when the last frame drew some picture coarser than it wanted, to spread the unpacking
-    /// over frames: then the next should be drawn even if nothing has changed.
-    bool isSharp() const { return textures_.isSharp(); }
+    /// over frames, or when some of what was asked to be made ready is not yet: then the next
+    /// should be drawn even if nothing has changed.
+    bool isSharp() const { return textures_.isSharp() && preparation_.isDone(); }
     /// The last frame. Call it before the window's swap.
     Bitmap readBack() const;
 

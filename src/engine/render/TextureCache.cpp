@@ -16,6 +16,9 @@ namespace {
 // that a long session stays within the same memory and nothing that is in sight is uploaded again.
 constexpr std::size_t kSpareBytes = std::size_t{6} << 20;
 constexpr std::uint64_t kRecentFrames = 60;
+/// What is made ready for a coming screen stays as if drawn for this many frames more, since the
+/// win view is made ready up to two seconds before it opens.
+constexpr std::uint64_t kFramesPreparedAhead = 180;
 constexpr int kLargestFromHeap = 256 << 10;
 /// Unpacking a picture and uploading it takes about 12 ms for each million pixels here. Beyond this
 /// many in a frame, pictures are drawn from a coarser level for a frame or more, so that a screen
@@ -124,6 +127,7 @@ Region TextureCache::find(const Sprite& sprite, float scale) {
         }
         return drawn(loaded(picture, sprite, kPictureLevels - 1));
     }
+    picture.stoodIn = 0;
     return drawn(loaded(picture, sprite, level));
 }
 
@@ -170,7 +174,7 @@ bool TextureCache::prepare(const Sprite& sprite, float scale) {
     if (!picture.levels[level] && !canUnpack(sprite, level)) {
         return false;
     }
-    drawn(loaded(picture, sprite, level));
+    keptAhead(loaded(picture, sprite, level));
     return true;
 }
 
@@ -179,7 +183,7 @@ bool TextureCache::prepare(const Glyph& glyph, float pixelsPerEm) {
     if (!glyphs_.contains({glyph, step}) && !canRasterise(glyph, step)) {
         return false;
     }
-    drawn(rasterised(glyph, step));
+    keptAhead(rasterised(glyph, step));
     return true;
 }
 
@@ -249,6 +253,10 @@ Region TextureCache::white() {
 Region TextureCache::drawn(const Region& region) {
     atlas_.touch(region.texture, frame_);
     return region;
+}
+
+void TextureCache::keptAhead(const Region& region) {
+    atlas_.touch(region.texture, frame_ + kFramesPreparedAhead);
 }
 
 std::size_t TextureCache::GlyphKeyHash::operator()(const GlyphKey& key) const {

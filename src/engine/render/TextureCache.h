@@ -73,6 +73,8 @@ private:
     const Region& rasterised(const Glyph& glyph, int step);
     /// Notes that this frame draws it.
     Region drawn(const Region& region);
+    /// Keeps it as if drawn for some frames to come.
+    void keptAhead(const Region& region);
     /// Drops every region in those textures.
     void forget(const std::vector<unsigned>& textures);
 
