@@ -1,12 +1,14 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "engine/scene/Engine.h"
 #include "engine/text/LoneWords.h"
 #include "engine/widgets/EvenTextSize.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextNeighbours.h"
+#include "platform/Bitmap.h"
 #include "support/TestPlatform.h"
 
 namespace vialmix {
@@ -128,6 +130,22 @@ TEST_F(TextTest, TheLanguagePicksTheFormsOfHanCharacters) {
     EXPECT_NE(glyphAt(text, 0).index, glyphAt(fixed, 0).index);
     setTextLanguage("ja");
     EXPECT_EQ(glyphAt(text, 0), glyphAt(fixed, 0));
+}
+
+TEST_F(TextTest, DrawingThousandsOfGlyphsKeepsNoMemoryForThem) {
+    setTextLanguage("zh-CN");
+    const Glyph chinese = glyphAt(addText("直"), 0);
+    const auto heapInUse = [] { return mallinfo2().uordblks; };
+    const std::size_t before = heapInUse();
+    // Each shape of the face, as a long session in every language would ask for it.
+    for (std::uint32_t index = 1000; index < 9000; ++index) {
+        const Glyph glyph{chinese.font, index};
+        if (glyph.box().width() > 0) {
+            glyph.rasterise(8);
+        }
+    }
+    // Their ink boxes are kept, some 50 bytes each.
+    EXPECT_LT(heapInUse() - before, std::size_t{2} << 20);
 }
 
 TEST_F(TextTest, MarkupColoursItsSpanAndAnythingElseIsText) {

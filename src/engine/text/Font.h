@@ -27,8 +27,10 @@ public:
 
     /// Ems from the pen position, y up.
     const Rect& ink(std::uint32_t glyph) const;
-    /// At `kShapingSize`.
-    cairo_scaled_font_t* scaledFont() const;
+    /// Adds the glyph's outline to the path, in pixels at `kShapingSize`, y down, from the pen
+    /// position. Read from the face each time: Cairo would keep every outline that it is asked for,
+    /// some 2 kB for each glyph of Chinese, for as long as the face lives.
+    void addOutline(std::uint32_t glyph, cairo_t* cairo) const;
 
 private:
     PangoFont* font_;

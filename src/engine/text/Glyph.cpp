@@ -10,27 +10,20 @@ namespace {
 
 constexpr float kMarginEms = 0.05f;
 
-/// The outline is taken at the shaping size and scaled, so that Cairo keeps one size of each face.
+/// The outline is taken at the shaping size and scaled to the bitmap.
 void fillShape(cairo_surface_t* surface, const Glyph& glyph, PixelSize size) {
     cairo_t* cairo = cairo_create(surface);
-    cairo_set_scaled_font(cairo, glyph.font->scaledFont());
-    const cairo_glyph_t shape{glyph.index, 0, 0};
-    cairo_glyph_path(cairo, &shape, 1);
-    cairo_path_t* path = cairo_copy_path(cairo);
-    cairo_new_path(cairo);
-
     const Rect box = glyph.box();
     cairo_scale(cairo, size.width / (box.width() * kShapingSize),
                 size.height / (box.height() * kShapingSize));
     cairo_translate(cairo, -box.min.x * kShapingSize, box.max.y * kShapingSize);
-    cairo_append_path(cairo, path);
+    glyph.font->addOutline(glyph.index, cairo);
     cairo_fill_preserve(cairo);
     if (glyph.outline > 0) {
         cairo_set_line_width(cairo, 2 * glyph.outline * kShapingSize);
         cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(cairo);
     }
-    cairo_path_destroy(path);
     cairo_destroy(cairo);
     cairo_surface_flush(surface);
 }
