@@ -7,6 +7,8 @@
 #include "challenges/daily/calendar/CalendarCtrl.h"
 #include "challenges/daily/calendar/CalendarDay.h"
 #include "challenges/daily/calendar/DailyChallengeCalendarUIForm.h"
+#include "challenges/daily/calendar/ProgressBarCtrl.h"
+#include "core/localisation/LocalizationManager.h"
 #include "core/state/GameState.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "pipes/PipePlayer.h"
@@ -112,6 +114,29 @@ TEST(DailyChallengeTest, AWholeMonthEarnsThreeTrophiesAndTheirRewards) {
     EXPECT_EQ(std::tuple(record.Bronze, record.Silver, record.Golden), std::tuple(1, 1, 1));
     EXPECT_NE(dataManager().ShopData.CurrentPipeSkin(), 0);
     EXPECT_NE(dataManager().ShopData.CurrentBackground, 0);
+}
+
+TEST(DailyChallengeTest, TheTrophiesStandOnTheirPanelInEitherReadingDirection) {
+    for (const LanguageEnum language : {LanguageEnum::English, LanguageEnum::Arabic}) {
+        DailyPlayer player;
+        player.bootAt(PipePlayer::kLevel);
+        LocalizationManager::Instance()->ChangeLang(language);
+        player.tapWhenReady("DailyChallenge");
+        player.waitUntilOpen(kCalendar);
+        const ProgressBarCtrl& progress = *DailyChallengeCalendarUIForm::instance->ProgressBarCtrl;
+        const Rect panel = progress.node().worldBounds();
+        std::vector<float> places;
+        for (const char* mark : {"Bronze", "Silver", "Golden"}) {
+            const Vec2 place = progress.node().find(mark)->worldPosition();
+            EXPECT_TRUE(panel.contains(place)) << mark << " in " << static_cast<int>(language);
+            places.push_back(place.x);
+        }
+        // The fewest wins lead, on the side where reading starts.
+        EXPECT_EQ(std::ranges::is_sorted(places), language == LanguageEnum::English);
+        EXPECT_EQ(std::ranges::is_sorted(places, std::greater<>()),
+                  language == LanguageEnum::Arabic);
+        LocalizationManager::Instance()->ChangeLang(LanguageEnum::English);
+    }
 }
 
 TEST(DailyChallengeTest, CoinsReplaceARewardThatThePlayerOwnsAlready) {

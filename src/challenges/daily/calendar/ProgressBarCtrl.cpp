@@ -41,7 +41,11 @@ ProgressBarCtrl::Mark ProgressBarCtrl::Mark::add(Node& track, std::string name,
 
 void ProgressBarCtrl::Mark::placeAt(int wins, int totalDays) const {
     bindText(*label, formText("wins", wins));
-    post->setPosition({barWidth(static_cast<float>(wins) / totalDays) - kBarEnds / 2, 0});
+    // Placed as it stands from left to right, so that it changes sides with the bar where the
+    // labels read from right to left.
+    theme::place(*post, {{barWidth(static_cast<float>(wins) / totalDays) - kBarEnds / 2, 0},
+                         post->size(),
+                         Anchor::Left});
 }
 
 void ProgressBarCtrl::Mark::show(bool earned) const {
