@@ -163,6 +163,21 @@ TEST(SkinShop, ReopensOnOnePageAndMarksNoCellForATubeThatItLacks) {
     EXPECT_TRUE(cellsShowing(SkinKind::Bottle, &ShopItem::select).empty());
 }
 
+TEST(SkinShop, MarksTheSkinInUseEvenWhereItIsLocked) {
+    Player player;
+    for (const Shelf& shelf : kShelves) {
+        plainStore().setInt(shelf.currentKey, 3);
+    }
+    player.bootAt(kShopLevel);
+    openShop(player);
+    for (const Shelf& shelf : kShelves) {
+        SCOPED_TRACE(shelf.tab);
+        player.tap(shelf.tab);
+        EXPECT_EQ(cellsShowing(shelf.kind, &ShopItem::select), std::vector{3});
+        EXPECT_TRUE(ShopViewCtr::instance->pageOf(shelf.kind).cells.at(3)->lock_new->active());
+    }
+}
+
 TEST(SkinShop, AStoredCounterClosesTheSaleOfItsKind) {
     Player player;
     plainStore().setInt("ball_key", 7);

@@ -100,8 +100,9 @@ void ShopViewCtr::refresh(SkinKind kind) {
         cell->unlock->setActive(owned);
         cell->lock_new->setActive(!owned);
         cell->button->setInteractable(owned);
-        cell->select->setActive(owned && id == current);
-        ++id;
+        // The mark tells what is in use, owned here or not: the shop form keeps its own record, and
+        // the pipe skin or background that it puts to use may be locked in this shop.
+        cell->select->setActive(id++ == current);
     }
     soldOutMarks.at(indexOf(kind))->setActive(isSoldOut(kind));
 }
