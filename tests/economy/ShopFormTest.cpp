@@ -9,7 +9,6 @@
 #include "economy/shopform/PipeSkinsSVCtrl.h"
 #include "economy/shopform/ShopUIForm.h"
 #include "engine/widgets/Text.h"
-#include "platform/Preferences.h"
 #include "ui/forms/UIManager.h"
 
 namespace vialmix {
@@ -116,51 +115,31 @@ std::vector<int> skinShopCells(Node* ShopItem::*look) {
     return ids;
 }
 
-TEST_F(ShopForm, BothShopsShowOneTruthAboutEachBackground) {
-    // A save from before the shops shared what they sold: each owns one that the other does not.
+TEST_F(ShopForm, TheSceneShowsTheBackgroundChosenLastInEitherShop) {
     shop().backgroundDatas.at(2).unlocked = true;
-    plainStore().setInt("bg_key_new_3", 1);
-    for (const int id : {1, 4, 5}) {
-        grantSkin(SkinKind::Background, id);
-    }
-    relaunch();
-
-    // The shop form sells the last one, the battle background.
-    openWith(1000);
-    player.tap("Btn_Backgrounds");
-    buyAndClaim();
-    EXPECT_EQ(shop().CurrentBackground, kBattleBackground);
-    player.tap("Back");
-    player.wait(0.5);
-
+    grantSkin(SkinKind::Background, 3);
     player.open("shopView_gzct");
     player.tap("Bg");
-    EXPECT_TRUE(skinShopCells(&ShopItem::lock_new).empty());
-    EXPECT_EQ(skinShopCells(&ShopItem::select), std::vector{kBattleBackground});
     player.tap("SelectBg3");
     relaunch();
-    EXPECT_EQ(shop().CurrentBackground, 3);
     EXPECT_TRUE(showsPicture("backgrounds/bg_3"));
+    // The shop form keeps its own choice, and has no background 3 to offer.
+    EXPECT_EQ(shop().CurrentBackground, 0);
 
     openWith(0);
     player.tap("Btn_Backgrounds");
-    EXPECT_EQ(form().BackgroundsCtrl->SelectedItem->ItemData->id, 3);
-    EXPECT_EQ(shop().GetUnlockedBackgroundCount(), ShopData::backgroundCount);
+    ASSERT_NE(form().BackgroundsCtrl->SelectedItem, nullptr);
+    EXPECT_EQ(form().BackgroundsCtrl->SelectedItem->ItemData->id, 0);
+    EXPECT_FALSE(player.canTap("BackgroundItem3"));
     leaveBy("BackgroundItem2");
+    relaunch();
     EXPECT_EQ(shop().CurrentBackground, 2);
+    EXPECT_TRUE(showsPicture("backgrounds/bg_2"));
+    // The skin shop has not sold background 2, and marks it as the one in use.
     player.open("shopView_gzct");
     player.tap("Bg");
     EXPECT_EQ(skinShopCells(&ShopItem::select), std::vector{2});
-}
-
-TEST_F(ShopForm, ATubeBoughtInTheShopFormIsOwnedInTheSkinShop) {
-    for (int id = 1; id < ShopData::pipeSkinCount; ++id) {
-        shop().pipeSkinDatas.at(id).unlocked = id != 3;
-    }
-    openWith(500);
-    buyAndClaim();
-    EXPECT_EQ(shop().CurrentPipeSkin(), 3);
-    EXPECT_TRUE(ownsSkin(SkinKind::Bottle, 3));
+    EXPECT_EQ(skinShopCells(&ShopItem::unlock), (std::vector{0, 3}));
 }
 
 TEST_F(ShopForm, FreeCoinsArePaidAtOnceAndAPurchaseCutsTheirCountShort) {

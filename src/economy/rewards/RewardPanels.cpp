@@ -3,7 +3,6 @@
 #include "core/skins/SpriteAtlasManager.h"
 #include "core/state/DataManager.h"
 #include "economy/coins/FormWallet.h"
-#include "economy/shop/SkinOwnership.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "ui/forms/UIManager.h"
 #include "ui/theme/Theme.h"
@@ -60,7 +59,7 @@ void RewardPanels::payTwoPipes() {
 }
 
 void RewardPanels::unlock(PipeSkinData& skin) {
-    grantSkin(SkinKind::Bottle, skin.id);
+    skin.unlocked = true;
     dataManager().ShopData.SetCurrentPipeSkin(skin.id);
     show(Reward_NewPipeSkin,
          SpriteAtlasManager::Instance()->Pipe_x3_SA.GetSprite(std::to_string(skin.id)),
@@ -68,7 +67,7 @@ void RewardPanels::unlock(PipeSkinData& skin) {
 }
 
 void RewardPanels::unlock(BackgroundData& background) {
-    grantSkin(SkinKind::Background, background.id);
+    background.unlocked = true;
     UIManager::Instance()->ChangeBackground(background);
     dataManager().ShopData.CurrentBackground = background.id;
     show(Reward_NewBackgournd, Sprite(background.coverSprite), viewText("gift_background"));

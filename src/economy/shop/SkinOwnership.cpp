@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/state/DataManager.h"
 #include "platform/Preferences.h"
 
 namespace vialmix {
@@ -34,26 +33,6 @@ std::string flagKey(SkinKind kind, int id) {
     return stockOf(kind).flagPrefix + std::to_string(id);
 }
 
-/// The shop form's record of the same item, while the water scene holds it. Item 0 is the skin
-/// shop's own gift: the record keeps what its save says of it.
-ItemData* formRecord(SkinKind kind, int id) {
-    if (id == 0 || !DataManager::Instance()) {
-        return nullptr;
-    }
-    ShopData& shop = dataManager().ShopData;
-    if (kind == SkinKind::Bottle && shop.pipeSkinDatas.contains(id)) {
-        return &shop.pipeSkinDatas.at(id);
-    }
-    if (kind == SkinKind::Background && shop.backgroundDatas.contains(id)) {
-        return &shop.backgroundDatas.at(id);
-    }
-    return nullptr;
-}
-
-bool hasCell(SkinKind kind, int id) {
-    return id >= 0 && id < skinCount(kind);
-}
-
 } // namespace
 
 int skinCount(SkinKind kind) {
@@ -69,23 +48,7 @@ bool ownsSkin(SkinKind kind, int id) {
 }
 
 void grantSkin(SkinKind kind, int id) {
-    if (hasCell(kind, id)) {
-        plainStore().setInt(flagKey(kind, id), 1);
-    }
-    if (ItemData* record = formRecord(kind, id)) {
-        record->unlocked = true;
-    }
-}
-
-void shareOwnership() {
-    for (const SkinKind kind : {SkinKind::Bottle, SkinKind::Background}) {
-        for (int id = 1; id < skinCount(kind); ++id) {
-            const ItemData* record = formRecord(kind, id);
-            if (ownsSkin(kind, id) || (record && record->unlocked)) {
-                grantSkin(kind, id);
-            }
-        }
-    }
+    plainStore().setInt(flagKey(kind, id), 1);
 }
 
 bool isOrdinarySkin(SkinKind kind, int id) {

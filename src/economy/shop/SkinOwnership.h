@@ -5,8 +5,9 @@
 #include "economy/shop/SkinKind.h"
 
 // Which of the skin shop's items the player owns: one flag each in the plain store. Ids are those
-// of `SkinCtr`. The shop form of the water scene keeps a record of its own, `ShopData`, which sells
-// the same tubes and backgrounds; a tube or a background that either shop gives is owned in both.
+// of `SkinCtr`. The shop form of the water scene keeps a record of its own, `ShopData`, for its
+// pipe skins and backgrounds. Each shop owns what it sold or was given: a grant here leaves that
+// record alone, and the form's grants leave these flags alone.
 namespace vialmix {
 
 /// Keys of the plain store.
@@ -34,12 +35,8 @@ int skinPrice(SkinKind kind);
 
 /// Item 0 is always owned.
 bool ownsSkin(SkinKind kind, int id);
-/// Stores the flag and, in the water scene, unlocks the shop form's record of a tube or a
-/// background too, item 0 aside. It neither selects the skin nor raises its badge. An id that the
-/// skin shop has no cell for (the shop form's last two pipe skins) unlocks the record only.
+/// Stores the flag. It neither selects the skin nor raises its badge.
 void grantSkin(SkinKind kind, int id);
-/// Makes the flags and the shop form's record agree, for saves made while they could differ.
-void shareOwnership();
 
 /// False for the two items that coins and gift boxes never give.
 bool isOrdinarySkin(SkinKind kind, int id);

@@ -1,7 +1,6 @@
 #include "economy/shopform/ShopForms.h"
 
 #include "economy/shop/SkinPreview.h"
-#include "economy/shopform/BackgroundLink.h"
 #include "economy/shopform/BackgroundsSVCtrl.h"
 #include "economy/shopform/ClaimRewardUIForm.h"
 #include "economy/shopform/ItemTemplates.h"
@@ -111,7 +110,6 @@ UIForm& buildClaimForm(Node& node) {
 } // namespace
 
 void addShopForms(PlayScene& scene) {
-    scene.services.attach<BackgroundLink>();
     scene.forms->addTemplate(ShopUIForm::kId, buildShopForm);
     scene.forms->addTemplate(ClaimRewardUIForm::kId, buildClaimForm);
 }

@@ -4,7 +4,6 @@
 #include "core/state/DataManager.h"
 #include "economy/coins/CoinHandler.h"
 #include "economy/coins/FormWallet.h"
-#include "economy/shop/SkinOwnership.h"
 #include "economy/shopform/BackgroundsSVCtrl.h"
 #include "economy/shopform/PipeSkinsSVCtrl.h"
 #include "engine/widgets/Button.h"
@@ -107,12 +106,12 @@ int ShopUIForm::unlockRandomItem() {
     ShopData& shop = dataManager().ShopData;
     if (onPipeSkins()) {
         PipeSkinData& skin = *shop.GetRandomLockedPipeSkin();
-        grantSkin(SkinKind::Bottle, skin.id);
+        skin.unlocked = true;
         FlurryManager::Instance()->OnBuyBottle(shop.GetUnlockedSkinCount());
         return skin.id;
     }
     BackgroundData& background = *shop.GetRandomLockedBackground();
-    grantSkin(SkinKind::Background, background.id);
+    background.unlocked = true;
     FlurryManager::Instance()->OnBuyBackground(shop.GetUnlockedBackgroundCount());
     return background.id;
 }

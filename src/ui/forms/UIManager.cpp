@@ -132,7 +132,8 @@ void UIManager::BackToGame() {
 void UIManager::ChangeBackground(const BackgroundData& backgroundData) {
     FlurryManager::Instance()->OnChangeBackground(backgroundData.id);
     // The scene has one background, whichever shop chose it: the picture and the captions' colours
-    // follow the skin registry.
+    // follow the skin registry. The shop form's own choice, `ShopData::CurrentBackground`, is set
+    // by its callers.
     SkinCtr::instance->SetBgSkinID(backgroundData.id);
 }
 
