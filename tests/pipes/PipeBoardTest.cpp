@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ TEST(PipeBoard, TapsLiftLowerAndPourWhatFits) {
               (std::vector{0, 0, 1, 2, 1, 1, 1, 2, 0, 0, 0, 0, 0, 0, 2, 2, 3, 3, 3, 3}));
 }
 
-TEST(PipeBoard, ARefusedPourShakesThePipeWithAKnockBeforeItGoesDown) {
+TEST(PipeBoard, ARefusedPourLowersThePipeStraightDownAndSilently) {
     PipePlayer player;
     player.start();
     player.setBoard({{2, 1, 1, 1}, {2, 2}, {}});
@@ -93,16 +94,16 @@ TEST(PipeBoard, ARefusedPourShakesThePipeWithAKnockBeforeItGoesDown) {
     soundOut().takePlayed();
 
     player.tube(2);
-    EXPECT_EQ(std::ranges::count(soundOut().takePlayed(), "ball_down", &SoundOut::Played::name), 1);
     const Pipe& pipe = PipePlayer::pipe(1);
-    float widest = 0;
-    for (int frame = 0; frame < 60; ++frame) {
-        widest = std::max(widest, std::abs(pipe.node().position().x - pipe.initPos.x));
-        player.wait(1.0 / 60);
+    // The 0.2 s of the lowering, and the frame that lands it.
+    const long frames = std::lround(0.2 * Driver::kFramesPerSecond) + 1;
+    for (long frame = 0; frame < frames; ++frame) {
+        ASSERT_EQ(pipe.node().position().x, pipe.initPos.x) << "at frame " << frame;
+        player.wait(1.0 / Driver::kFramesPerSecond);
     }
-    EXPECT_GT(widest, 5);
     expectPictureAtRest();
     EXPECT_EQ(player.board().lifted, 0);
+    EXPECT_TRUE(soundOut().takePlayed().empty());
 }
 
 TEST(PipeBoard, ASecondPourCountsTheUnitsAndTheColourOnTheirWay) {
@@ -123,7 +124,7 @@ TEST(PipeBoard, ASecondPourCountsTheUnitsAndTheColourOnTheirWay) {
     player.pour(3, 4);
     EXPECT_FALSE(player.board().moving) << "the refused tap ends the first pour at once";
     EXPECT_EQ(player.board().tubes, (Tubes{{2}, {3, 1, 1}, {3, 2}, {1, 1, 1}}));
-    player.wait(0.5);
+    player.wait(0.3);
     expectPictureAtRest();
 }
 
@@ -170,14 +171,14 @@ TEST(PipeBoard, WildTappingNeverLosesOrMakesAUnit) {
         } else {
             player.game().board->lowerSelected();
             player.waitUntilStill();
-            player.wait(0.5);
+            player.wait(0.4);
             expectPictureAtRest();
             player.game().addUndos(100);
             while (!player.game().moveStack.empty()) {
                 player.tap("Undo");
             }
         }
-        player.wait(0.5);
+        player.wait(0.3);
         ASSERT_EQ(player.board().tubes, start);
         expectPictureAtRest();
     }

@@ -26,9 +26,6 @@ namespace vialmix {
 namespace {
 
 constexpr float kSelectSeconds = 0.2f;
-/// The refusal's shake, side to side and fading, before the pipe goes down.
-constexpr float kShakeReach[]{24, -20, 14, -8, 0};
-constexpr float kShakeStepSeconds = 0.035f;
 constexpr float kStopperDrop = 90;
 constexpr float kStopperSeconds = 0.35f;
 /// The shadow is gone when the pipe is this far from its place.
@@ -73,9 +70,7 @@ bool Pipe::tryToReceive() {
         pipeManager.StartPouring();
         return true;
     }
-    if (Pipe* lifted = pipeManager.SellectedPipe) {
-        lifted->PipeRefused();
-    }
+    pipeManager.lowerSelected();
     pipeManager.TargetPipe = nullptr;
     return false;
 }
@@ -93,18 +88,6 @@ void Pipe::PipeCanceled() {
     stopper->setActive(false);
     glideTo(initPos);
     pipeManager.pipeLowered.emit();
-}
-
-void Pipe::PipeRefused() {
-    const Vec2 lifted = node().position();
-    PipeCanceled();
-    ControlSound::instance->PlaySoundLmDown();
-    selectTween.kill();
-    Sequence steps = sequence();
-    for (const float reach : kShakeReach) {
-        steps = steps.then(moveTo(node(), lifted + Vec2(reach, 0), kShakeStepSeconds));
-    }
-    selectTween = steps.then(moveTo(node(), initPos, kSelectSeconds));
 }
 
 void Pipe::glideTo(Vec2 position) {

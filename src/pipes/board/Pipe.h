@@ -65,8 +65,6 @@ public:
     void OnPointerDown();
     void PipeSelected();
     void PipeCanceled();
-    /// Lowered because the pipe that was tapped cannot take its water: a shake and a knock say so.
-    void PipeRefused();
 
     // The water.
     int GetTotalCount() const;
