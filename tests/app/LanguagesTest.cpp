@@ -77,6 +77,28 @@ TEST(Languages, EachHasTheEnglishKeysAndPlaceholdersAndItsOwnPictures) {
     }
 }
 
+TEST(Languages, EachWaterSceneFileHoldsEveryKeyThatTheScreensAskForByName) {
+    const Player player;
+    const std::string_view keys[] = {
+        // The calendar's heading, September with four letters.
+        "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sept", "Oct", "Nov", "Dec",
+        // The end screens' buttons, before and after the gift.
+        "next", "claim",
+        // The toasts.
+        "hint_noad", "hint_addpipe", "dc_locked",
+        // The HUD, the share, the daily calendar and its revive form.
+        "presenting_solution", "time", "sharetext", "wins", "revive_subtitle"};
+
+    for (const LanguageEnum language : allLanguages()) {
+        SCOPED_TRACE(languageFolder(language));
+        const TextTable forms = LanguageData::load(language).value_or(LanguageData{}).LocalDic;
+        for (const std::string_view key : keys) {
+            const auto text = forms.find(key);
+            EXPECT_TRUE(text != forms.end() && !text->second.empty()) << key;
+        }
+    }
+}
+
 TEST(Languages, KoreanLinesBreakBetweenWords) {
     const auto layout =
         layOutText({.text = "다음 레벨로 넘어가세요", .language = "ko", .wrapWidth = 8});

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "challenges/daily/outcome/DailyChallengeEndScreenUIForm.h"
+#include "core/localisation/LocalizationManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -11,6 +13,7 @@
 #include "pipes/play/LevelOutcome.h"
 #include "platform/Device.h"
 #include "ui/forms/UIManager.h"
+#include "ui/theme/Buttons.h"
 
 namespace vialmix {
 namespace {
@@ -128,6 +131,30 @@ TEST(EndScreen, EachGiftPaysExactlyThePrizeThatItShows) {
     EXPECT_EQ(record().Coins, won.Coins);
     EXPECT_NE(dataManager().ShopData.CurrentPipeSkin(), 0);
     EXPECT_TRUE(dataManager().ShopData.GetCurrentSkinData().unlocked);
+}
+
+TEST(EndScreen, BothEndScreensLabelTheirButtonsWithTheFormsOwnNextAndClaim) {
+    PipePlayer player;
+    player.start();
+    // Wordings unlike the views' "Next" and "Claim", so that a label taking those would show.
+    TextTable& texts = LocalizationManager::Instance()->LangDic;
+    texts["next"] = "Onward";
+    texts["claim"] = "Take it";
+    record().GiftPercent = 0.9f;
+
+    showEndScreen(player);
+    EXPECT_EQ(theme::captionOf(*endScreen().Case_1_Next).text(), "Onward");
+    EXPECT_EQ(theme::captionOf(*endScreen().Case_2_Next).text(), "Onward");
+    player.tapWhenReady("Case_2_Collect");
+    player.watchAd();
+    player.wait(1);
+    EXPECT_EQ(theme::captionOf(*endScreen().Case_1_Next).text(), "Take it");
+    leaveBy(player, "Case_1_Next");
+
+    player.open("DailyChallengeEndScreenUIForm");
+    player.wait(kIntro);
+    const auto& daily = *UIManager::Instance()->GetUIForm<DailyChallengeEndScreenUIForm>();
+    EXPECT_EQ(theme::captionOf(*daily.Btn_Next).text(), "Onward");
 }
 
 TEST(ReviewForm, EveryWayOutLeadsToTheEndScreenAndTwoOfThemCountAsAReview) {

@@ -61,7 +61,7 @@ void EndScreenUIForm::onDisable() {
 
 void EndScreenUIForm::OnAnimationIn() {
     VictoryForm::OnAnimationIn();
-    bindText(theme::captionOf(*Case_1_Next), viewText("win_next"));
+    bindText(theme::captionOf(*Case_1_Next), formText("next"));
     resetView();
     reward = EndScreenRewardEnum::NoRewards;
     RewardsCG->hideAll();
@@ -137,7 +137,7 @@ void EndScreenUIForm::OnCollectRwdADEnd() {
 
     FlurryManager::Instance()->OnFreeGift("claim", wonLevel());
     FlurryManager::Instance()->OnRewardShow("free_gift");
-    bindText(theme::captionOf(*Case_1_Next), viewText("prize_claim"));
+    bindText(theme::captionOf(*Case_1_Next), formText("claim"));
     const auto chime = [] { AudioManager::Instance()->PlaySE(AudioClipEnum::sfx_reward_1); };
     UIManager::Instance()->DelayToDo(kSoundDelay, {this, chime});
 

@@ -19,14 +19,14 @@ constexpr Slot kMainButton{{0, 0}, theme::kWideButton};
 void addButtons(EndScreenUIForm& form) {
     Node& plain = theme::box(form.node(), "Case_1", kButtons);
     form.Case_1 = &plain.attach<CanvasGroup>();
-    form.Case_1_Next = &theme::textButton(plain, "Case_1_Next", "icons/next", viewText("win_next"),
+    form.Case_1_Next = &theme::textButton(plain, "Case_1_Next", "icons/next", formText("next"),
                                           kMainButton, theme::Tone::Green);
 
     Node& full = theme::box(form.node(), "Case_2", kButtons);
     form.Case_2 = &full.attach<CanvasGroup>();
     form.Case_2_Collect =
         &theme::adButton(full, "Case_2_Collect", viewText("ad_collect"), kMainButton);
-    form.Case_2_Next = &theme::linkButton(full, "Case_2_Next", "icons/next", viewText("win_next"),
+    form.Case_2_Next = &theme::linkButton(full, "Case_2_Next", "icons/next", formText("next"),
                                           {{0, -170}, {500, theme::kMinTapSize}});
 }
 

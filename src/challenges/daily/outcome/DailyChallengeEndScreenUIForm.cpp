@@ -58,7 +58,7 @@ void DailyChallengeEndScreenUIForm::onWake() {
 void DailyChallengeEndScreenUIForm::OnAnimationIn() {
     VictoryForm::OnAnimationIn();
     const int wins = std::max(dailyMonth().Wins, 0);
-    bindText(theme::captionOf(*Btn_Next), viewText("win_next"));
+    bindText(theme::captionOf(*Btn_Next), formText("next"));
     Init();
     ChangeTrophy(wins);
 

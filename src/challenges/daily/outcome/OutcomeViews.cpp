@@ -43,7 +43,7 @@ UIForm& buildDailyEndScreen(Node& node) {
     form.TrophyName = &theme::caption(stand, {}, kTrophyName);
     form.RewardsCg = &RewardPanels::add(node, VictoryForm::kStageCentre);
 
-    form.Btn_Next = &theme::textButton(node, "Btn_Next", "icons/next", viewText("win_next"),
+    form.Btn_Next = &theme::textButton(node, "Btn_Next", "icons/next", formText("next"),
                                        kLeaveButton, theme::Tone::Green);
     form.Btn_Collect = &theme::textButton(node, "Btn_Collect", "icons/gift", viewText("ad_collect"),
                                           kLeaveButton, theme::Tone::Green);
