@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "BallTable.h"
 #include "ballsort/bonus/BonusCtr.h"
 #include "core/state/LevelFiles.h"
@@ -162,19 +164,29 @@ TEST_F(BonusLevel, IsWonOneSecondAfterZeroWithTheBallsThatAreStillFalling) {
     player.waitUntil(AllViewTool::anyOpen, "the view after a win");
 }
 
-TEST_F(BonusLevel, ItsClockWaitsWhileAViewCoversTheBoard) {
+TEST_F(BonusLevel, ItsClockAndBarRunOnUnderAView) {
     const Image& bar = *BonusCtr::instance->djsImg;
-    player.wait(2.5);
-    player.open("spinView");
-    const float fill = bar.fillAmount();
-    player.wait(20);
-    EXPECT_TRUE(player.hasText("8S"));
-    EXPECT_EQ(bar.fillAmount(), fill);
-    player.back();
-    player.wait(6);
-    EXPECT_TRUE(player.hasText("2S"));
+    // One linear drain to 0.03 over the ten seconds.
+    const auto expectBarAfter = [&bar](double seconds) {
+        const double linear = 1 - (1 - 0.03) * std::min(seconds, 10.0) / 10;
+        EXPECT_NEAR(bar.fillAmount(), linear, 0.005) << "after " << seconds << " s";
+    };
+    player.wait(0.5);
+    player.driver().open("spinView");
+    player.wait(5);
+    ASSERT_TRUE(player.isOpen("spinView"));
+    EXPECT_TRUE(player.hasText("5S"));
+    expectBarAfter(5.5);
+    player.wait(5);
+    EXPECT_TRUE(player.hasText("0S"));
+    expectBarAfter(10.5);
+    const Node& timeOver = *BonusCtr::instance->hf_over;
+    EXPECT_FALSE(timeOver.active());
+    player.wait(0.6);
+    EXPECT_TRUE(timeOver.active()) << "the win comes 11 s after the start";
+}
 
-    // The level starts again under a view: the banner and the clock wait for it.
+TEST_F(BonusLevel, ItsBannerAndSoItsClockWaitForAViewThatOpensWithTheLevel) {
     Game::current()->startLevel();
     player.open("spinView");
     player.wait(20);

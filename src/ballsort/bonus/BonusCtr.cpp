@@ -53,7 +53,8 @@ void BonusCtr::showTime(int secondsLeft) const {
 }
 
 // Starting the clock clears the coins, so nothing may be played before it. A view that opens with
-// the level, such as the lucky wheel, holds the banner and the clock back until it is closed.
+// the level, such as the lucky wheel, holds the banner, and so the start of the clock, back until
+// it is closed.
 void BonusCtr::InvokeHfAct() {
     mask->node().setActive(true);
     startRoutine(bannerWhenInSight());
@@ -94,26 +95,17 @@ Sequence BonusCtr::slide(Node& banner) {
 
 void BonusCtr::Djs(int tt) {
     PreSetObjs(tt);
+    t = fillTo(djsImg, kEmptyBar, static_cast<float>(time)).ease(Ease::Linear);
     startRoutine(countDown());
 }
 
-// The bar drains one second at a time, so that it stands still with the count while a view covers
-// the board.
+// The label shows time + 1 values, so the win comes a second after the bar has run down.
 Routine BonusCtr::countDown() {
     for (int left = time; left >= 0; --left) {
         showTime(left);
-        t = fillTo(djsImg, barAfter(time - left + 1), 1).ease(Ease::Linear);
         co_await seconds(1);
-        co_await AllViewTool::untilNoneOpen();
     }
     timeUp.emit();
-}
-
-float BonusCtr::barAfter(int secondsGone) const {
-    if (secondsGone >= time) {
-        return kEmptyBar;
-    }
-    return 1 - (1 - kEmptyBar) * static_cast<float>(secondsGone) / static_cast<float>(time);
 }
 
 void BonusCtr::Win() {

@@ -52,8 +52,6 @@ private:
     Sequence slide(Node& banner);
     Routine bannerWhenInSight();
     Routine countDown();
-    /// The fill of the timer bar once that many seconds of the limit have gone.
-    float barAfter(int secondsGone) const;
 
     Tween t;
     Tween slide_;
