@@ -2,10 +2,10 @@
 
 #include "BattlePlayer.h"
 #include "challenges/battle/BattleCtr.h"
+#include "challenges/battle/BattleViewCtr.h"
 #include "core/state/GameState.h"
 #include "engine/widgets/Image.h"
 #include "ui/game/GameEvents.h"
-#include "ui/views/AllViewTool.h"
 
 namespace vialmix {
 namespace {
@@ -101,13 +101,24 @@ TEST_P(BattleInEachScene, IsAnnouncedAtLevel21) {
     EXPECT_TRUE(player.isOpen("pkView"));
 }
 
-TEST_P(BattleInEachScene, StartsWithNoViewOverTheBoard) {
+TEST_P(BattleInEachScene, AStartClosesTheLobbyAndTheResultViewAndNoOtherView) {
     player.bootAt(BattlePlayer::kLevel);
     player.open("spinView");
     player.open("pkView");
     player.startRace();
-    EXPECT_FALSE(AllViewTool::anyOpen()) << player.describeScreen();
-    EXPECT_TRUE(player.tube(1));
+    EXPECT_TRUE(player.isOpen("spinView")) << "opened under the lobby";
+    EXPECT_FALSE(player.isOpen("pkView"));
+
+    player.tapWhenReady("CloseBtn");
+    player.waitUntil([this] { return !player.isOpen("spinView"); }, "the wheel to close");
+    player.resign();
+    player.waitUntilOpen("endView");
+    player.open("spinView");
+    BattleViewCtr::instance->OpenVsView();
+    player.waitUntil([this] { return !player.isOpen("vsView"); }, "the race to start");
+    EXPECT_TRUE(player.isOpen("spinView")) << "opened over the result view";
+    EXPECT_FALSE(player.isOpen("endView"));
+    EXPECT_FALSE(player.isOpen("pkView"));
 }
 
 TEST(BattleRace, OpponentFollowsTheScheduleOfTheSolution) {

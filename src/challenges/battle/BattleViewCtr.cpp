@@ -61,9 +61,6 @@ void BattleViewCtr::OpenVsView() {
     CloseView(endView);
     TiLiCtr::instance->UseOneTili();
     OpenView(vsView);
-    // The opponent's clock starts with the race, so nothing may stay over the board: a view left
-    // open under the lobby, such as the lucky wheel on the day that battles unlock, closes now.
-    AllViewTool::closeAllBut(vsView);
 }
 
 void BattleViewCtr::OpenView(Node* view) {

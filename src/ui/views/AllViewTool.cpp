@@ -65,15 +65,6 @@ void AllViewTool::close(Node* view) {
     }
 }
 
-void AllViewTool::closeAllBut(const Node* keep) {
-    const std::vector<Handle<AllViewTool>> open = *stack;
-    for (const Handle<AllViewTool>& view : open) {
-        if (view && &view->node() != keep) {
-            close(&view->node());
-        }
-    }
-}
-
 void AllViewTool::closeAtMatchEnd() {
     const std::vector<Handle<AllViewTool>> open = *stack;
     for (const Handle<AllViewTool>& view : open) {

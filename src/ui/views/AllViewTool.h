@@ -31,8 +31,6 @@ public:
     static void open(Node* view);
     /// `CloseBtn` of the view; none or a hidden view does nothing.
     static void close(Node* view);
-    /// `CloseBtn` of every open view but `keep`.
-    static void closeAllBut(const Node* keep);
     /// `CloseBtn` of every open view that the end of a battle closes.
     static void closeAtMatchEnd();
     /// Whether any view is open, or was until this very frame.
