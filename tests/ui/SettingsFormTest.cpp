@@ -1,9 +1,11 @@
 #include <filesystem>
+#include <map>
 
 #include <gmock/gmock.h>
 
 #include "core/audio/ControlSound.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/TextNeighbours.h"
 #include "pipes/PipePlayer.h"
 #include "platform/Device.h"
 #include "platform/Resources.h"
@@ -175,6 +177,14 @@ TEST(LanguageForm, AChoiceReturnsToTheGameInThatLanguageUnlessItsFileIsMissing) 
     EXPECT_THAT(markedLanguages(), ElementsAre("English"));
 }
 
+std::vector<const Text*> namesOf(const std::vector<LanguageItem*>& rows) {
+    std::vector<const Text*> names;
+    for (const LanguageItem* row : rows) {
+        names.push_back(row->Text);
+    }
+    return names;
+}
+
 TEST(LanguageForm, EveryNameIsReadableAndTheLastRowCanBeReached) {
     PipePlayer player;
     player.start();
@@ -182,8 +192,11 @@ TEST(LanguageForm, EveryNameIsReadableAndTheLastRowCanBeReached) {
 
     const std::vector<LanguageItem*> rows = topForm().getAllInChildren<LanguageItem>();
     EXPECT_EQ(rows.size(), 39u);
+    const std::vector<const Text*> names = namesOf(rows);
     for (const LanguageItem* row : rows) {
-        EXPECT_TRUE(row->Text->fits() && !row->Text->hasMissingGlyphs()) << row->node().name();
+        const Text& name = *row->Text;
+        EXPECT_TRUE(name.fits() && !name.hasMissingGlyphs() && !isDwarfedByNeighbour(name, names))
+            << row->node().name();
     }
     EXPECT_FALSE(player.canTap("Vietnamese"));
     for (int swipe = 0; swipe < 2; ++swipe) {
@@ -191,6 +204,42 @@ TEST(LanguageForm, EveryNameIsReadableAndTheLastRowCanBeReached) {
     }
     player.wait(2);
     EXPECT_TRUE(player.canTap("Vietnamese"));
+}
+
+// The list has always spelled these names so, odd as a few of them are; each stands as written,
+// trailing blank included, with nothing added to break it.
+TEST(LanguageForm, ShowsTheNamesAsPlayersKnowThem) {
+    PipePlayer player;
+    player.start();
+    player.open("LanguageUIForm");
+    const std::map<std::string, std::string> expected{
+        {"Czech", "čeština"},
+        {"Romanian", "româna"},
+        {"Indonesian", "Indonesia"},
+        {"Norwegian", "Norsk bokmal"},
+        {"Bulgarian", "български"},
+        {"Croatian", "hrvatski"},
+        {"Estonian", "eesti"},
+        {"Greek", "ελληνικά"},
+        {"Latvian", "latviešu"},
+        {"Luxembourgish", "Lëtzebuergesch"},
+        {"Russian", "русский"},
+        {"SerboCroatian", "српски"},
+        {"Slovenian", "Slovenščina "},
+        {"Ukrainian", "Український"},
+        {"ChineseSimplified", "中文简体"},
+        {"ChineseTW", "中文繁体"},
+        {"Korean", "한국의"},
+        {"Vietnamese", "tiếng việt"},
+    };
+
+    std::map<std::string, std::string> shown;
+    for (const LanguageItem* row : topForm().getAllInChildren<LanguageItem>()) {
+        if (expected.contains(row->node().name())) {
+            shown[row->node().name()] = row->Text->text();
+        }
+    }
+    EXPECT_EQ(shown, expected);
 }
 
 } // namespace

@@ -83,7 +83,9 @@ ItemBase& buildLanguageItem(Node& node) {
     item.Selected = &theme::plate(node, "ui/card_selected", {{0, 0}, kLanguageCell}).node();
     theme::picture(*item.Selected, "ui/tick", {{-30, -28}, {52, 52}, Anchor::TopRight});
     item.Image = &theme::box(node, "Flag", {{78, 3}, {109, 80}, Anchor::Left}).attach<Image>();
-    item.Text = &theme::label(node, {}, {{62, 4}, {260, 96}}, 42).setAlign(HAlign::Left);
+    // The name takes all the card beside the flag: the longest, Lëtzebuergesch, is one word that
+    // cannot break, and shrinks less the more room it has.
+    item.Text = &theme::label(node, {}, {{66, 4}, {284, 96}}, 42).setAlign(HAlign::Left);
     item.Button = &theme::makeButton(node);
     return item;
 }
