@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -71,22 +72,25 @@ TEST_P(WinViewInScene, ThePlainClaimPaysOnceAndStartsTheNextLevel) {
     EXPECT_EQ(coins(), paid);
 }
 
-TEST_P(WinViewInScene, TheNextLevelShowsOnlyOnceTheCardHasLeft) {
+TEST_P(WinViewInScene, TheNextLevelShowsBehindTheCardThatShrinksAsItsBackdropClears) {
     const AllViewTool& view = *win(player).node().get<AllViewTool>();
     player.tapWhenReady("nextBtn");
-    player.wait(0.3);
+    float darkest = 0;
+    player.waitUntil(
+        [&] {
+            darkest = std::max(darkest, view.bg->alpha());
+            return view.isClosing();
+        },
+        "the close", 4);
     EXPECT_EQ(player.board().level, 2);
-    EXPECT_EQ(view.bg->alpha(), 1) << "the new level is built beneath the card";
+    EXPECT_FLOAT_EQ(darkest, 0.6f) << "the backdrop hid the new level";
 
-    int framesWithBoth = 0;
-    while (GameSenceViewCtr::instance->isWinViewOpen()) {
-        const auto* card = view.openActTran->get<CanvasGroup>();
-        if (view.bg->alpha() < 1 && (!card || card->alpha() > 0)) {
-            ++framesWithBoth;
-        }
-        player.wait(1.0 / 60);
-    }
-    EXPECT_EQ(framesWithBoth, 0) << "the card shrank over the new level";
+    player.wait(0.1);
+    const float scale = view.openActTran->scale().x;
+    EXPECT_NEAR(scale, 0.5, 0.1);
+    EXPECT_NEAR(view.bg->alpha() / 0.6, scale, 0.01) << "the backdrop and the card go together";
+    const auto* card = view.openActTran->get<CanvasGroup>();
+    EXPECT_EQ(card ? card->alpha() : 1, 1) << "the card shrinks without fading";
 }
 
 TEST_P(WinViewInScene, TheAdPaysTenfoldAndEndsThePlainClaim) {

@@ -124,7 +124,6 @@ Node& addWinView(PlayScene& scene, std::string name, Meter meter, GiftBar giftBa
     auto& view = tool.node().attach<WinViewCtr>();
     // Only a claim leads away from the solved board.
     tool.isUseBackClose = false;
-    tool.fadesAway = true;
     tool.bg = &theme::backdrop(tool.node());
     Node& card = tool.node().add("card");
     tool.openActTran = &card;

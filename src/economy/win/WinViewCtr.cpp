@@ -124,9 +124,8 @@ void WinViewCtr::pay(int coins) {
     isGetCoin = true;
     claims->setInteractable(false).setAlpha(kClaimedAlpha);
     UnpaidWinCoins::pay(coins);
-    // The next level is built at once, but shows only once this view has left.
+    // The next level starts at once, and shows behind the backdrop until this view leaves.
     Game::current()->startLevel();
-    node().get<AllViewTool>()->hideWhatLiesBeneath();
 
     showNumber(cointxt, "+", coins);
     setActiveIfPresent(coinbg, true);

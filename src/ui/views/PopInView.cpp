@@ -5,15 +5,13 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "ui/motion/GUITanChuActTool.h"
-#include "ui/theme/Palette.h"
 
 namespace vialmix {
 
 namespace {
 
 constexpr float kBackdropAlpha = 0.6f;
-/// Nothing beneath shows through.
-constexpr float kHidingAlpha = 1;
+constexpr float kFadeTime = 0.2f;
 constexpr float kCloseTime = 0.2f;
 
 } // namespace
@@ -34,21 +32,12 @@ void PopInView::onDisable() {
     if (auto* group = node().get<CanvasGroup>()) {
         group->setAlpha(1).setInteractable(true);
     }
-    if (fadesAway) {
-        panelGroup().setAlpha(1);
-    }
 }
 
 void PopInView::OpenAct() {
     stopAnimation();
-    if (fadesAway) {
-        panelGroup().setAlpha(1);
-    }
     setClosing(false);
-    if (bg) {
-        bg->setColor(kBlack.withAlpha(0));
-    }
-    fadeBackdrop(kBackdropAlpha);
+    fadeBackdrop(0, kBackdropAlpha);
     scaling_ = popIn(*openActTran).unscaled(pausesGame());
 }
 
@@ -66,15 +55,9 @@ void PopInView::CloseAct() {
     }
     stopAnimation();
     setClosing(true);
-    if (fadesAway) {
-        // The panel leaves first, and only then what lies beneath shows.
-        const float half = kCloseTime / 2;
-        panelFading_ =
-            fadeTo(&panelGroup().setAlpha(1), 0, half).ease(Ease::Linear).unscaled(pausesGame());
-        fadeBackdrop(0, half, half);
-    } else {
-        fadeBackdrop(0);
-    }
+    // The backdrop clears as the panel shrinks, so what lies beneath, such as the level that a
+    // claim has already started, comes forward with the panel's going.
+    fadeBackdrop(kBackdropAlpha, 0);
     scaling_ = scaleTo(openActTran->setScale(1), 0.0f, kCloseTime)
                    .ease(Ease::Linear)
                    .unscaled(pausesGame())
@@ -82,15 +65,6 @@ void PopInView::CloseAct() {
                        node().setActive(false);
                        openActTran->setScale(1);
                    });
-}
-
-void PopInView::hideWhatLiesBeneath() {
-    if (bg && !closing_) {
-        fading_.kill();
-        // The night of the scenes' skies, which reads as a pause and not as a blank screen.
-        bg->setColor(palette::kNight.withAlpha(bg->alpha()));
-        fadeBackdrop(kHidingAlpha);
-    }
 }
 
 void PopInView::setClosing(bool closing) {
@@ -117,11 +91,6 @@ CanvasGroup& PopInView::group() {
     return group ? *group : node().attach<CanvasGroup>();
 }
 
-CanvasGroup& PopInView::panelGroup() {
-    auto* group = openActTran->get<CanvasGroup>();
-    return group ? *group : openActTran->attach<CanvasGroup>();
-}
-
 void PopInView::updateInteractable() {
     group().setInteractable(!closing_ && !covered_);
 }
@@ -129,12 +98,12 @@ void PopInView::updateInteractable() {
 void PopInView::stopAnimation() {
     scaling_.kill();
     fading_.kill();
-    panelFading_.kill();
 }
 
-void PopInView::fadeBackdrop(float to, float seconds, float delay) {
+void PopInView::fadeBackdrop(float from, float to) {
     if (bg) {
-        fading_ = fadeTo(bg, to, seconds).delay(delay).ease(Ease::Linear).unscaled(pausesGame());
+        bg->setColor(kBlack.withAlpha(from));
+        fading_ = fadeTo(bg, to, kFadeTime).ease(Ease::Linear).unscaled(pausesGame());
     }
 }
 

@@ -17,15 +17,10 @@ public:
     Node* openActTran = nullptr;
     /// The backdrop; may be none.
     Image* bg = nullptr;
-    /// The panel also fades as it shrinks away, so that it is gone before it is small.
-    bool fadesAway = false;
 
     void OpenAct();
     void CloseAct();
     virtual void CloseBtn();
-    /// Darkens the backdrop until nothing shows through it, for what changes beneath a dialog that
-    /// has yet to leave. The backdrop clears again as the dialog shrinks away.
-    void hideWhatLiesBeneath();
 
     /// It is shrinking away, and its buttons no longer react.
     bool isClosing() const { return closing_; }
@@ -35,8 +30,6 @@ public:
     void setCovered(bool covered);
 
 protected:
-    static constexpr float kFadeTime = 0.2f;
-
     void onEnable() override;
     void onDisable() override;
 
@@ -48,15 +41,12 @@ protected:
 private:
     void setClosing(bool closing);
     void stopAnimation();
-    /// From the backdrop's present colour.
-    void fadeBackdrop(float to, float seconds = kFadeTime, float delay = 0);
+    void fadeBackdrop(float from, float to);
     CanvasGroup& group();
-    CanvasGroup& panelGroup();
     void updateInteractable();
 
     Tween scaling_;
     Tween fading_;
-    Tween panelFading_;
     Tween covering_;
     bool closing_ = false;
     bool covered_ = false;
