@@ -126,6 +126,32 @@ TEST(WaterPlay, ACompleteBottleIsClosedUntilAnUndoWhichClearsTheSelection) {
     expectAllAtRest();
 }
 
+TEST(WaterPlay, AnUndoKeepsTheSelectionUnlessItPoursIntoOrOutOfTheSelectedBottle) {
+    struct Case {
+        int selected;
+        int liftedAfter;
+    };
+    // Bottle 1 pours into bottle 2, and the undo pours back.
+    for (const auto [selected, liftedAfter] : {Case{3, 3}, Case{1, 0}, Case{2, 0}}) {
+        WaterTable table({{1, 2}, {2}, {3, 3}, {}});
+        Player& player = table.player;
+        player.move(1, 2);
+        player.waitUntilStill();
+        player.tube(selected);
+        ASSERT_EQ(player.board().lifted, selected);
+
+        player.tap("Undo");
+        player.waitUntilStill();
+        EXPECT_EQ(player.board().tubes, (Tubes{{1, 2}, {2}, {3, 3}, {}}));
+        EXPECT_EQ(player.board().lifted, liftedAfter) << "bottle " << selected << " was lifted";
+        EXPECT_TRUE(litBottles().empty());
+        for (int number = 1; number <= 4; ++number) {
+            EXPECT_EQ(waterBottle(number).isThisUp, number == liftedAfter)
+                << "bottle " << number << " looks lifted only if selected";
+        }
+    }
+}
+
 TEST(WaterPlay, UndoStaysTrueAfterMoreThanAHundredPours) {
     WaterTable table({{1, 1, 1, 2}, {2, 2, 2}, {1}, {}});
     for (int pour = 0; pour <= kUndoCapacity; ++pour) {

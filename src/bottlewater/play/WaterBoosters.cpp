@@ -1,5 +1,7 @@
 #include "bottlewater/play/WaterBoosters.h"
 
+#include <optional>
+
 #include "ballsort/shared/BottleBoosters.h"
 #include "bottlewater/GameManager_Water.h"
 #include "bottlewater/play/WaterPours.h"
@@ -7,6 +9,7 @@
 #include "bottlewater/play/WaterTaps.h"
 #include "core/services/ads/ADManager.h"
 #include "core/services/analytics/FlurryEvents.h"
+#include "core/state/MoveSave.h"
 #include "ui/game/BoosterPayment.h"
 #include "ui/views/AllViewTool.h"
 #include "ui/views/GameSenceViewCtr.h"
@@ -26,8 +29,16 @@ void WaterBoosters::Undo(bool isTest) {
     // The buttons are covered while water moves, but the developer's are not.
     game_.pours->landAll();
     game_.referee->playGoesOn();
-    game_.taps->deselect();
-    game_.pours->start(*game_.history.takeLast(), true);
+    const MoveSave move = *game_.history.takeLast();
+    // A bottle that the undo pours into or out of no longer stands lifted, so it cannot stay the
+    // one that the next tap pours from. Any other selection stays as it was.
+    const std::optional<int> selected = game_.taps->selectBottle;
+    if (selected == move.originBottle || selected == move.targatBottle) {
+        game_.taps->deselect();
+    } else {
+        game_.taps->HideAllHint();
+    }
+    game_.pours->start(move, true);
 }
 
 void WaterBoosters::AdToAddBottle() {
