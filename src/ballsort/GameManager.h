@@ -77,7 +77,7 @@ public:
     void grantReplay() override;
     void skipLevel() override;
     void leaveReplay() override;
-    Node* toolButton(Booster tool) const override { return hud.buttonOf(tool); }
+    Node* toolButton(BoostType tool) const override { return hud.buttonOf(tool); }
     Node* containerNode(int index) const override;
     BoardSnapshot snapshot() const override;
     void setBattleMode(bool on) override;

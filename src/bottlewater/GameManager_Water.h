@@ -46,7 +46,7 @@ public:
     void grantContainer() override;
     void grantTutorialContainer() override;
     void skipLevel() override;
-    Node* toolButton(Booster tool) const override { return hud.buttonOf(tool); }
+    Node* toolButton(BoostType tool) const override { return hud.buttonOf(tool); }
     Node* containerNode(int index) const override { return board.places.nodeOfBottle(index); }
     BoardSnapshot snapshot() const override;
     void setMoveHints(bool on) override;

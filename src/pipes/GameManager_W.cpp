@@ -227,7 +227,7 @@ void GameManager_W::leaveReplay() {
     playback->InvokePassTip();
 }
 
-Node* GameManager_W::toolButton(Booster tool) const {
+Node* GameManager_W::toolButton(BoostType tool) const {
     return GameUIForm::instance ? GameUIForm::instance->toolNode(tool) : nullptr;
 }
 

@@ -73,7 +73,7 @@ public:
     void grantReplay() override;
     void skipLevel() override;
     void leaveReplay() override;
-    Node* toolButton(Booster tool) const override;
+    Node* toolButton(BoostType tool) const override;
     Node* containerNode(int index) const override;
     BoardSnapshot snapshot() const override;
     void setBattleMode(bool on) override;

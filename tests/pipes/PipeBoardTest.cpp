@@ -191,7 +191,7 @@ TEST(PipeBoard, ADeadEndShowsTheToastAndPulsesAToolUntilPlayGoesOn) {
     player.start();
     // After the pour, only a part of the run of three could still move.
     player.setBoard({{2, 1, 1, 1}, {3, 1, 2}, {3, 3, 2}});
-    const Node& addPipe = *player.game().toolButton(Booster::AddContainer);
+    const Node& addPipe = *player.game().toolButton(BoostType::add);
 
     player.move(2, 3);
     player.wait(3.9);

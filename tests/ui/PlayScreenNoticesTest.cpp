@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state/GameState.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "support/Player.h"
@@ -25,7 +26,7 @@ std::string coveredBy(const Node& notice) {
             return "container " + std::to_string(i + 1);
         }
     }
-    for (const Booster tool : {Booster::Undo, Booster::AddContainer, Booster::Answer}) {
+    for (const BoostType tool : {BoostType::undo, BoostType::add, BoostType::tip}) {
         const Node* button = game.toolButton(tool);
         if (button && button->shown() && overlap(bounds, button->worldBounds())) {
             return button->name();
@@ -65,7 +66,7 @@ TEST_P(PlayScreenNotices, NoneCoversAContainerOrABooster) {
         if (UIManager* forms = UIManager::Instance()) {
             forms->PopMsgHandler->ShowMsgText("The daily challenge opens at level 11", "ui/lock");
             player.wait(0.4);
-            EXPECT_EQ(coveredBy(*forms->PopMsgHandler->Msg.root), "");
+            EXPECT_EQ(coveredBy(forms->PopMsgHandler->cg->node()), "");
         }
         player.relaunch();
     }
@@ -76,13 +77,28 @@ TEST(LockNotices, ThePadlockStandsBesideTheWordsInEitherDirection) {
         SCOPED_TRACE(locale);
         Player player({locale});
         player.bootAt(6);
-        const theme::Flag& message = UIManager::Instance()->PopMsgHandler->Msg;
+        const PopMsgHandler& message = *UIManager::Instance()->PopMsgHandler;
         UIManager::Instance()->PopMsgHandler->ShowMsgText("The daily challenge opens at level 11",
                                                           "ui/lock");
         player.wait(0.4);
         EXPECT_FALSE(
-            overlap(message.icon->node().worldBounds(), message.text->node().worldBounds()));
+            overlap(message.MsgIcon->node().worldBounds(), message.MsgText->node().worldBounds()));
     }
+}
+
+TEST(PopMessage, ASecondMessageReplacesTheFirstAndStaysItsOwnTime) {
+    Player player;
+    player.bootAt(6);
+    PopMsgHandler& message = *UIManager::Instance()->PopMsgHandler;
+    message.ShowMsgText("No ad is available right now");
+    player.wait(1);
+    message.ShowMsgText("The extra pipe is already there");
+    EXPECT_EQ(message.MsgText->text(), "The extra pipe is already there");
+
+    player.wait(1.5);
+    EXPECT_EQ(message.cg->alpha(), 1) << "the first message's time ended it";
+    player.wait(0.5);
+    EXPECT_EQ(message.cg->alpha(), 0);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ void BallBoosters::AddBottle_Guide4() {
 }
 
 void BallBoosters::AdToPass() {
-    requestRewardedAd(boosterKind(Booster::Skip).ad);
+    requestRewardedAd(boosterKind(BoostType::pass).ad);
 }
 
 void BallBoosters::PassCallBack() {
@@ -79,7 +79,7 @@ void BallBoosters::InvokePass() {
         GameState::lvPassCount.ChangeValue(1);
     }
     game_.startLevel();
-    reportUse(Booster::Skip);
+    reportUse(BoostType::pass);
 }
 
 void BallBoosters::InvokePass_ClosePassView() {

@@ -36,7 +36,7 @@ bool BallReplay::IsAlreadyTip() {
 void BallReplay::AdToTip() {
     if (!game_.level.offersReplay()) {
         GameSenceViewCtr::instance->LockBtn(kNoHint);
-    } else if (IsAlreadyTip() || payFor(Booster::Answer)) {
+    } else if (IsAlreadyTip() || payFor(BoostType::tip)) {
         StartTipAct();
     }
 }

@@ -15,15 +15,15 @@ bool payForUndo(const UndoHistory& history, bool isTest, AdFallback fallback) {
     if (isTest) {
         return true;
     }
-    if (!payFor(Booster::Undo, fallback)) {
+    if (!payFor(BoostType::undo, fallback)) {
         return false;
     }
-    reportUse(Booster::Undo);
+    reportUse(BoostType::undo);
     return true;
 }
 
 bool payForExtraBottle(const BottleHud& hud, AdFallback fallback) {
-    return !hud.unableAddBottle->active() && payFor(Booster::AddContainer, fallback);
+    return !hud.unableAddBottle->active() && payFor(BoostType::add, fallback);
 }
 
 bool showAnotherPlace(BottlePlaces& places) {
@@ -36,7 +36,7 @@ bool showAnotherPlace(BottlePlaces& places) {
 
 void extraBottleAdded(const BottleHud& hud) {
     hud.offerExtraBottle(false);
-    reportUse(Booster::AddContainer);
+    reportUse(BoostType::add);
 }
 
 } // namespace vialmix::bottleBoosters

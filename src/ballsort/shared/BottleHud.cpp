@@ -26,16 +26,15 @@ void addTopRow(BottleHud& parts, GameSenceViewCtr& views) {
 }
 
 Node& addSpentMarker(Node& parent, const Slot& slot) {
-    Button& marker =
-        theme::iconButton(parent, "unableAddBottle", boosterKind(Booster::AddContainer).icon, slot,
-                          theme::Tone::Grey);
+    Button& marker = theme::iconButton(parent, "unableAddBottle", boosterKind(BoostType::add).icon,
+                                       slot, theme::Tone::Grey);
     return marker.setInteractable(false).node().setActive(false);
 }
 
 void addTools(BottleHud& parts) {
     Node& tools = *parts.tools;
-    parts.undo = &addBoostButton(tools, "Undo", hud::kUndo, Booster::Undo);
-    parts.addBottle = &addBoostButton(tools, "AdToAddBottle", hud::kAddTube, Booster::AddContainer);
+    parts.undo = &addBoostButton(tools, "Undo", hud::kUndo, BoostType::undo);
+    parts.addBottle = &addBoostButton(tools, "AdToAddBottle", hud::kAddTube, BoostType::add);
     parts.unableAddBottle = &addSpentMarker(tools, hud::kAddTube);
 }
 
@@ -43,10 +42,10 @@ void addTools(BottleHud& parts) {
 void addAnswerAndSkip(BottleHud& parts, GameSenceViewCtr& views, bool withAnswer) {
     Node& tools = *parts.tools;
     if (withAnswer) {
-        parts.answer = &addBoostButton(tools, "AdToTip", hud::kHint, Booster::Answer);
+        parts.answer = &addBoostButton(tools, "AdToTip", hud::kHint, BoostType::tip);
         parts.skipBtnObj = &addSkipButton(*parts.root);
     } else {
-        Button& skip = addBoostButton(tools, "passBtn", hud::kHint, Booster::Skip);
+        Button& skip = addBoostButton(tools, "passBtn", hud::kHint, BoostType::pass);
         skip.clicked.connect(&views, &GameSenceViewCtr::OpenPassView);
         parts.skipBtnObj = &skip.node();
     }
@@ -82,19 +81,19 @@ void BottleHud::refreshCaption() const {
     lvTxt->node().get<LanguageText>()->LanguageCtr_changeEvent();
 }
 
-Node* BottleHud::buttonOf(Booster booster) const {
+Node* BottleHud::buttonOf(BoostType booster) const {
     const Button* button = nullptr;
     switch (booster) {
-    case Booster::Undo:
+    case BoostType::undo:
         button = undo;
         break;
-    case Booster::AddContainer:
+    case BoostType::add:
         button = addBottle;
         break;
-    case Booster::Answer:
+    case BoostType::tip:
         button = answer;
         break;
-    case Booster::Skip:
+    case BoostType::pass:
         return skipBtnObj;
     }
     return button ? &button->node() : nullptr;

@@ -33,7 +33,7 @@ struct BottleHud {
 
     void offerExtraBottle(bool offered) const;
     void refreshCaption() const;
-    Node* buttonOf(Booster booster) const;
+    Node* buttonOf(BoostType booster) const;
 };
 
 } // namespace vialmix

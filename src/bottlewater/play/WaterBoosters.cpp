@@ -60,14 +60,14 @@ void WaterBoosters::AddBottle_Guide4() {
 }
 
 void WaterBoosters::AdToPass() {
-    requestRewardedAd(boosterKind(Booster::Skip).ad, kNoShop);
+    requestRewardedAd(boosterKind(BoostType::pass).ad, kNoShop);
 }
 
 void WaterBoosters::PassCallBack() {
     WaterLevel::advance();
     game_.startLevel();
     AllViewTool::close(GameSenceViewCtr::instance->passView);
-    reportUse(Booster::Skip);
+    reportUse(BoostType::pass);
 }
 
 } // namespace vialmix

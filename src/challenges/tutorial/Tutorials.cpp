@@ -83,9 +83,8 @@ Node& addExtraContainerGuide(PlayScene& scene) {
     Node& overTool = step.add("overTool");
     overTool.attach<FollowObjTool>().isGuide_4Btn = true;
     theme::picture(overTool, "ui/glow", {{0, 0}, {460, 400}}, palette::kSunlight);
-    const theme::ToolButton tool =
-        theme::toolButton(overTool, "AddBottle_Guide4", boosterKind(Booster::AddContainer).icon,
-                          {{0, 0}, hud::kToolSize});
+    const theme::ToolButton tool = theme::toolButton(
+        overTool, "AddBottle_Guide4", boosterKind(BoostType::add).icon, {{0, 0}, hud::kToolSize});
     theme::setTone(*tool.button, theme::Tone::Green);
     tool.showStock(1);
     tool.button->clicked.connect(&walker, [&walker] {

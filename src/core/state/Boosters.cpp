@@ -7,21 +7,21 @@ namespace vialmix {
 namespace {
 
 constexpr std::array<BoosterKind, kBoosterCount> kBoosters{{
-    {Booster::Undo, GameState::undoHint, AdType::GameViewAddUndo, "icons/undo", "booster_undo",
+    {BoostType::undo, GameState::undoHint, AdType::GameViewAddUndo, "icons/undo", "booster_undo",
      kUndosPerPurchase, "Undo", "Undo"},
-    {Booster::AddContainer, GameState::addBottleHint, AdType::GameViewAddBottle, "icons/add_tube",
-     "booster_tube", 1, "Addtube", "AddTube"},
-    {Booster::Answer, GameState::tipHint, AdType::GameViewTip, "icons/hint", "booster_solution", 1,
-     nullptr, "Hint"},
-    {Booster::Skip, GameState::passHint, AdType::GameViewPassLevel, "icons/skip", nullptr, 0,
+    {BoostType::pass, GameState::passHint, AdType::GameViewPassLevel, "icons/skip", nullptr, 0,
      "Skip", "Skip"},
+    {BoostType::add, GameState::addBottleHint, AdType::GameViewAddBottle, "icons/add_tube",
+     "booster_tube", 1, "Addtube", "AddTube"},
+    {BoostType::tip, GameState::tipHint, AdType::GameViewTip, "icons/hint", "booster_solution", 1,
+     nullptr, "Hint"},
 }};
 
 static_assert(rowsFollowTheEnum(kBoosters, &BoosterKind::booster));
 
 } // namespace
 
-const BoosterKind& boosterKind(Booster booster) {
+const BoosterKind& boosterKind(BoostType booster) {
     return kBoosters.at(static_cast<std::size_t>(booster));
 }
 

@@ -8,10 +8,11 @@
 
 namespace vialmix {
 
-/// The boosters of the three games, in the order of `kBoosters`.
-enum class Booster { Undo, AddContainer, Answer, Skip };
+/// The boosters of the three games: undo, skip, an extra bottle or pipe, and the solution. Their
+/// numbers are fixed, and `kBoosters` follows them.
+enum class BoostType { undo = 0, pass = 1, add = 2, tip = 3 };
 
-inline constexpr std::size_t kBoosterCount = static_cast<std::size_t>(Booster::Skip) + 1;
+inline constexpr std::size_t kBoosterCount = static_cast<std::size_t>(BoostType::tip) + 1;
 
 /// The undos with which every level starts.
 inline constexpr int kUndosPerLevel = 5;
@@ -24,7 +25,7 @@ inline constexpr int kUndosPerPurchase = 5;
 
 /// What the games, the shop, the prizes and the reports know of one booster.
 struct BoosterKind {
-    Booster booster;
+    BoostType booster;
     /// Kept under the key that it always had. The pipe game keeps its undos in its player's record
     /// instead.
     StoredValue<int>& stock;
@@ -41,7 +42,7 @@ struct BoosterKind {
     const char* rewardEvent;
 };
 
-const BoosterKind& boosterKind(Booster booster);
+const BoosterKind& boosterKind(BoostType booster);
 /// The booster that an ad of that kind pays for; none for the other kinds.
 const BoosterKind* boosterPaidBy(AdType ad);
 

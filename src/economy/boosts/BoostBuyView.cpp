@@ -18,24 +18,24 @@ namespace {
 struct Offer {
     const char* button;
     void (BoostBuyViewCtr::*buy)();
-    Booster booster;
+    BoostType booster;
 };
 
 /// The solution comes last.
 constexpr std::array<Offer, 3> kOffers{{
-    {"BuyBoost_Undo", &BoostBuyViewCtr::BuyBoost_Undo, Booster::Undo},
-    {"BuyBoost_Add", &BoostBuyViewCtr::BuyBoost_Add, Booster::AddContainer},
-    {"BuyBoost_Tip", &BoostBuyViewCtr::BuyBoost_Tip, Booster::Answer},
+    {"BuyBoost_Undo", &BoostBuyViewCtr::BuyBoost_Undo, BoostType::undo},
+    {"BuyBoost_Add", &BoostBuyViewCtr::BuyBoost_Add, BoostType::add},
+    {"BuyBoost_Tip", &BoostBuyViewCtr::BuyBoost_Tip, BoostType::tip},
 }};
 
 /// The tool button's badge, with what the player has left. No ad is on offer here.
-void addStockBadge(Node& card, Booster stock, bool isWater) {
+void addStockBadge(Node& card, BoostType stock, bool isWater) {
     Node& plate = theme::picture(card, "ui/badge_count", {{-350, 62}, {88, 64}}).node();
     const theme::ToolButton badge{
         .countBadge = &plate,
         .count = &theme::label(plate, {}, {{0, 1}, {66, 52}}, theme::kCaptionFont).setWrap(false),
         .adBadge = &card.add("noStock")};
-    if (isWater && stock == Booster::Undo) {
+    if (isWater && stock == BoostType::undo) {
         card.attach<UndoBtnCount>(badge);
     } else {
         card.attach<BoostTxtTool>(stock, badge);

@@ -14,23 +14,23 @@ void BoostBuyViewCtr::onEnable() {
 }
 
 void BoostBuyViewCtr::BuyBoost_Add() {
-    buy(Booster::AddContainer);
+    buy(BoostType::add);
 }
 
 void BoostBuyViewCtr::BuyBoost_Undo() {
-    buy(Booster::Undo);
+    buy(BoostType::undo);
 }
 
 void BoostBuyViewCtr::BuyBoost_Tip() {
-    buy(Booster::Answer);
+    buy(BoostType::tip);
 }
 
-void BoostBuyViewCtr::buy(Booster booster) {
+void BoostBuyViewCtr::buy(BoostType booster) {
     if (!pay()) {
         return;
     }
     const BoosterKind& kind = boosterKind(booster);
-    if (booster == Booster::Undo) {
+    if (booster == BoostType::undo) {
         // The pipe game keeps its undos apart.
         Game::current()->addUndos(kind.perPurchase);
     } else {

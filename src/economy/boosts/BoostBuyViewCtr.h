@@ -21,7 +21,7 @@ public:
 private:
     void onEnable() override;
     /// Adds what one purchase of the booster gives, once the price is paid.
-    void buy(Booster booster);
+    void buy(BoostType booster);
     /// Takes the price and closes the view; false, with the flag, when the coins are short.
     bool pay();
 };

@@ -38,7 +38,7 @@ int advanceGiftCount(int steps) {
 }
 
 /// The stock rises as the icon arrives. In a game without that tool the icon shrinks where it is.
-void flyToTool(FlyingPrize& icon, Booster booster, float seconds, int count) {
+void flyToTool(FlyingPrize& icon, BoostType booster, float seconds, int count) {
     const Node* button = Game::current() ? Game::current()->toolButton(booster) : nullptr;
     StoredValue<int>& stock = boosterKind(booster).stock;
     icon.fly((button ? *button : icon.node()).worldPosition(), seconds, Ease::Linear,
@@ -226,10 +226,10 @@ void SpinActCtr::grant(const Prize& prize, int x) {
         showCoinGain(*GameSenceViewCtr::instance->spinCoinFlyObj);
     }
     if (prize.pass) {
-        flyToTool(prize.add ? *pass2 : *pass1, Booster::Answer, getGiftTime, x);
+        flyToTool(prize.add ? *pass2 : *pass1, BoostType::tip, getGiftTime, x);
     }
     if (prize.add) {
-        flyToTool(prize.pass ? *add2 : *add1, Booster::AddContainer, getGiftTime, x);
+        flyToTool(prize.pass ? *add2 : *add1, BoostType::add, getGiftTime, x);
     }
 }
 

@@ -51,7 +51,7 @@ bool offersButton() {
     if (!Game::currentIs(GameKind::Pipes)) {
         return isUnlocked();
     }
-    const Node* answer = Game::current()->toolButton(Booster::Answer);
+    const Node* answer = Game::current()->toolButton(BoostType::tip);
     return !answer || answer->active();
 }
 

@@ -125,15 +125,15 @@ void GameUIForm::refreshLevelText() {
     LevelText->node().get<LanguageText>()->LanguageCtr_changeEvent();
 }
 
-Node* GameUIForm::toolNode(Booster booster) const {
+Node* GameUIForm::toolNode(BoostType booster) const {
     switch (booster) {
-    case Booster::Undo:
+    case BoostType::undo:
         return &Undo->node();
-    case Booster::AddContainer:
+    case BoostType::add:
         return &AddPipe->node();
-    case Booster::Answer:
+    case BoostType::tip:
         return &ShowAnswer->node();
-    case Booster::Skip:
+    case BoostType::pass:
         // The pipe game skips from its level-end form, not from the board.
         return nullptr;
     }

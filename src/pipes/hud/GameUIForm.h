@@ -79,7 +79,7 @@ public:
     void showPipeAdded(bool added);
     void refreshLevelText();
     /// None for a booster that the board has no button for.
-    Node* toolNode(Booster booster) const;
+    Node* toolNode(BoostType booster) const;
 
     /// Shows the stock of every tool. It runs each frame, since prizes and purchases change them.
     void ToolsHandler();

@@ -49,7 +49,7 @@ void addLimits(GameUIForm& form, Node& top) {
 
 void addAnswerTool(GameUIForm& form, Node& bar) {
     const auto tool =
-        theme::toolButton(bar, "ShowAnswer", boosterKind(Booster::Answer).icon, hud::kHint);
+        theme::toolButton(bar, "ShowAnswer", boosterKind(BoostType::tip).icon, hud::kHint);
     form.ShowAnswer = tool.button;
     form.answerCount = tool.count;
     form.answerAdBadge = tool.adBadge;
@@ -60,19 +60,18 @@ void addAnswerTool(GameUIForm& form, Node& bar) {
 }
 
 void addTools(GameUIForm& form, Node& bar) {
-    const auto undo = theme::toolButton(bar, "Undo", boosterKind(Booster::Undo).icon, hud::kUndo);
+    const auto undo = theme::toolButton(bar, "Undo", boosterKind(BoostType::undo).icon, hud::kUndo);
     form.Undo = undo.button;
     form.UndoCount = undo.count;
     form.UndoAD = undo.adBadge;
 
     const auto addPipe =
-        theme::toolButton(bar, "AddPipe", boosterKind(Booster::AddContainer).icon, hud::kAddTube);
+        theme::toolButton(bar, "AddPipe", boosterKind(BoostType::add).icon, hud::kAddTube);
     form.AddPipe = addPipe.button;
     form.AddPipeCount = addPipe.count;
     form.AddPipeAD = addPipe.adBadge;
-    form.CantAddPipe =
-        &theme::iconButton(bar, "CantAddPipe", boosterKind(Booster::AddContainer).icon,
-                           hud::kAddTube, theme::Tone::Grey);
+    form.CantAddPipe = &theme::iconButton(bar, "CantAddPipe", boosterKind(BoostType::add).icon,
+                                          hud::kAddTube, theme::Tone::Grey);
     form.CantAddPipe->node().setActive(false);
 
     addAnswerTool(form, bar);

@@ -109,7 +109,7 @@ void LevelOutcome::InvokeWin() {
 }
 
 void LevelOutcome::AdToPass() {
-    requestRewardedAd(boosterKind(Booster::Skip).ad);
+    requestRewardedAd(boosterKind(BoostType::pass).ad);
 }
 
 void LevelOutcome::skip() {
@@ -134,7 +134,7 @@ void LevelOutcome::finishSkip() {
     game_.daily->withdrawLoss();
     GameState::lvPassCount.ChangeValue(1);
     LevelWin(true);
-    reportUse(Booster::Skip);
+    reportUse(BoostType::pass);
 }
 
 void LevelOutcome::PassCallBack() {
@@ -147,7 +147,7 @@ void LevelOutcome::PassCallBack() {
     }
     game_.StartLevel(false, false);
     GameSenceViewCtr::instance->passView->setActive(false);
-    reportUse(Booster::Skip);
+    reportUse(BoostType::pass);
 }
 
 void LevelOutcome::scheduleFirstTimeViews(bool quiet) {

@@ -32,14 +32,14 @@ void PipeBoosters::OnUndoButtonDown() {
     }
     game_.noMove->stop();
     if (dataManager().UserData.Undo < 1) {
-        requestRewardedAd(boosterKind(Booster::Undo).ad);
+        requestRewardedAd(boosterKind(BoostType::undo).ad);
         return;
     }
     game_.board->lowerSelected();
     game_.PopMove();
     game_.daily->MoveLeft += 1;
     UndoDecrease(1);
-    reportUse(Booster::Undo);
+    reportUse(BoostType::undo);
 }
 
 void PipeBoosters::UndoIncrease(int count) {
@@ -61,12 +61,12 @@ void PipeBoosters::OnAddPipeButtonDown() {
     }
     game_.noMove->stop();
     if (dataManager().UserData.AddPipe() < 1) {
-        requestRewardedAd(boosterKind(Booster::AddContainer).ad);
+        requestRewardedAd(boosterKind(BoostType::add).ad);
         return;
     }
     addPipe();
     AddPipeDecrease(1);
-    reportUse(Booster::AddContainer);
+    reportUse(BoostType::add);
 }
 
 void PipeBoosters::AddPipeIncrease(int count) {
@@ -97,7 +97,7 @@ void PipeBoosters::OnShowAnswerButtonDown() {
     AnswerPlayback& playback = *game_.playback;
     if (!playback.hasAnswer()) {
         GameSenceViewCtr::instance->LockBtn(kNoHint);
-    } else if (playback.IsAlreadyTip() || payFor(Booster::Answer)) {
+    } else if (playback.IsAlreadyTip() || payFor(BoostType::tip)) {
         playback.OnShowAnswerRwdADEnd();
     }
 }

@@ -17,7 +17,8 @@ namespace {
 PopMsgHandler& addPopMessage(Node& manager, Node& messages) {
     const theme::Flag flag = theme::flag(messages, "PopMsg", hud::kFlag);
     auto& handler = manager.attach<PopMsgHandler>();
-    handler.Msg = flag;
+    handler.MsgText = flag.text;
+    handler.MsgIcon = flag.icon;
     handler.cg = &flag.root->attach<CanvasGroup>();
     return handler;
 }

@@ -24,10 +24,15 @@ void PopMsgHandler::ShowMsgText(const std::string& text, const std::string& pict
     // in the middle, clear of its title and tabs.
     const Handle<UIForm>& form = UIManager::Instance()->CurrentUIForm;
     const bool overPlay = !form || form->id == UIFormEnum::GameUIForm;
-    theme::place(*Msg.root, overPlay ? hud::kFlag : Slot{{0, 0}, hud::kFlag.size});
-    Msg.say(text, picture);
+    const theme::Flag plate = flag();
+    theme::place(*plate.root, overPlay ? hud::kFlag : Slot{{0, 0}, hud::kFlag.size});
+    plate.say(text, picture);
     sq.kill();
     sq = sequence().then(fadeTo(cg, 1, kFadeTime)).wait(kHoldTime).then(fadeTo(cg, 0, kFadeTime));
+}
+
+theme::Flag PopMsgHandler::flag() const {
+    return {&cg->node(), MsgIcon, MsgText};
 }
 
 } // namespace vialmix

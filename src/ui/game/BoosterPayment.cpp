@@ -4,7 +4,7 @@
 
 namespace vialmix {
 
-bool payFor(Booster booster, AdFallback fallback) {
+bool payFor(BoostType booster, AdFallback fallback) {
     const BoosterKind& kind = boosterKind(booster);
     if (kind.stock.GetValue() <= 0) {
         requestRewardedAd(kind.ad, fallback);
@@ -14,7 +14,7 @@ bool payFor(Booster booster, AdFallback fallback) {
     return true;
 }
 
-void reportUse(Booster booster) {
+void reportUse(BoostType booster) {
     if (const char* event = boosterKind(booster).useEvent) {
         FlurryEvents::instance->UseHintEvent(event);
     }

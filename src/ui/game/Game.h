@@ -53,7 +53,7 @@ public:
     virtual void leaveReplay() = 0;
 
     /// The booster's button, to which prizes fly and tutorials point; none if the game lacks it.
-    virtual Node* toolButton(Booster tool) const = 0;
+    virtual Node* toolButton(BoostType tool) const = 0;
     /// The tap target of a container, counted from 0 in the level's order; none past the last.
     virtual Node* containerNode(int index) const = 0;
     virtual BoardSnapshot snapshot() const = 0;

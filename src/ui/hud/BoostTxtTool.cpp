@@ -8,8 +8,8 @@
 
 namespace vialmix {
 
-int boosterStock(Booster booster) {
-    if (booster == Booster::Undo && Game::currentIs(GameKind::Pipes)) {
+int boosterStock(BoostType booster) {
+    if (booster == BoostType::undo && Game::currentIs(GameKind::Pipes)) {
         return dataManager().UserData.Undo;
     }
     return boosterKind(booster).stock.GetValue();
@@ -18,13 +18,13 @@ int boosterStock(Booster booster) {
 void BoostTxtTool::refresh() {
     const int left = boosterStock(type);
     countObj->setActive(left > 0);
-    adObj->setActive(left <= 0 && !(type == Booster::Answer && isAnswerPaid()));
+    adObj->setActive(left <= 0 && !(type == BoostType::tip && isAnswerPaid()));
     if (left > 0) {
         countTxt->setText("x" + std::to_string(left));
     }
 }
 
-Button& addBoostButton(Node& parent, std::string name, const Slot& slot, Booster booster) {
+Button& addBoostButton(Node& parent, std::string name, const Slot& slot, BoostType booster) {
     const theme::ToolButton tool =
         theme::toolButton(parent, std::move(name), boosterKind(booster).icon, slot);
     tool.button->node().attach<BoostTxtTool>(booster, tool);

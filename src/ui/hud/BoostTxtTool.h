@@ -9,10 +9,10 @@ namespace vialmix {
 /// Keeps a booster button's badge up to date: the charges left, or else the ad mark.
 class BoostTxtTool : public Behaviour {
 public:
-    BoostTxtTool(Booster boost, const theme::ToolButton& button)
+    BoostTxtTool(BoostType boost, const theme::ToolButton& button)
         : type(boost), adObj(button.adBadge), countObj(button.countBadge), countTxt(button.count) {}
 
-    Booster type;
+    BoostType type;
     Node* adObj;
     Node* countObj;
     Text* countTxt;
@@ -25,9 +25,9 @@ private:
 };
 
 /// What is left of the booster in the game that is being played.
-int boosterStock(Booster booster);
+int boosterStock(BoostType booster);
 
 /// A tool button with the booster's icon, whose badge follows its stock.
-Button& addBoostButton(Node& parent, std::string name, const Slot& slot, Booster booster);
+Button& addBoostButton(Node& parent, std::string name, const Slot& slot, BoostType booster);
 
 } // namespace vialmix

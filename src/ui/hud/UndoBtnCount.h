@@ -7,7 +7,8 @@ namespace vialmix {
 /// A badge with the water scene's undos.
 class UndoBtnCount final : public BoostTxtTool {
 public:
-    explicit UndoBtnCount(const theme::ToolButton& button) : BoostTxtTool(Booster::Undo, button) {}
+    explicit UndoBtnCount(const theme::ToolButton& button)
+        : BoostTxtTool(BoostType::undo, button) {}
 };
 
 } // namespace vialmix

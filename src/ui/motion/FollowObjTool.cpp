@@ -6,7 +6,7 @@ namespace vialmix {
 
 void FollowObjTool::onEnable() {
     if (isGuide_4Btn && Game::current()) {
-        targetObj = Game::current()->toolButton(Booster::AddContainer);
+        targetObj = Game::current()->toolButton(BoostType::add);
     }
     follow(isGuide_4Btn);
 }

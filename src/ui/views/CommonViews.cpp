@@ -58,16 +58,16 @@ DialogView addNotice(PlayScene& scene, const char* name, const char* heading, co
 
 void addPassView(PlayScene& scene) {
     const DialogView pass =
-        addNotice(scene, "passView", "skip_title", boosterKind(Booster::Skip).icon, "skip_offer");
+        addNotice(scene, "passView", "skip_title", boosterKind(BoostType::pass).icon, "skip_offer");
     pass.tool->closesAtMatchEnd = true;
     theme::adButton(*pass.panel, "AdToPass", viewText("skip"), kNoticeButton)
-        .clicked.connect(pass.tool, [] { requestRewardedAd(boosterKind(Booster::Skip).ad); });
+        .clicked.connect(pass.tool, [] { requestRewardedAd(boosterKind(BoostType::pass).ad); });
     scene.views.passView = pass.view;
 }
 
 void addReplayEndView(PlayScene& scene) {
     const DialogView end = addNotice(scene, "tipActPassView", "your_turn",
-                                     boosterKind(Booster::Answer).icon, "replay_over");
+                                     boosterKind(BoostType::tip).icon, "replay_over");
     theme::textButton(*end.panel, "PassTipAct", "icons/play", viewText("play"), kNoticeButton,
                       theme::Tone::Green)
         .clicked.connect(end.tool, &AllViewTool::CloseBtn);

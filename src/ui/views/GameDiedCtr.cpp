@@ -66,7 +66,7 @@ void GameDiedCtr::CloseDie() {
     toast->setActive(false);
 
     const Game* game = Game::current();
-    for (const Booster tool : {Booster::Undo, Booster::AddContainer, Booster::Answer}) {
+    for (const BoostType tool : {BoostType::undo, BoostType::add, BoostType::tip}) {
         if (Node* button = game ? game->toolButton(tool) : nullptr) {
             button->setScale(1);
         }

@@ -29,8 +29,8 @@ Node& addSkipButton(Node& parent) {
         button.clicked.connect(&act, [] { GameSenceViewCtr::instance->OpenPassView(); });
         return &button.node();
     };
-    act.tipBtn = addButton("tipBtn", boosterKind(Booster::Answer).icon);
-    act.passBtn = addButton("passBtn", boosterKind(Booster::Skip).icon);
+    act.tipBtn = addButton("tipBtn", boosterKind(BoostType::tip).icon);
+    act.passBtn = addButton("passBtn", boosterKind(BoostType::pass).icon);
     return holder;
 }
 

@@ -74,9 +74,9 @@ Node& addRewardGoods(Node& parent, int index, Vec2 position, Color ink) {
     };
 
     const TierReward& reward = kTierRewards.at(index);
-    for (const auto& [booster, count] : {std::pair{Booster::AddContainer, reward.tubes},
-                                         {Booster::Skip, reward.skips},
-                                         {Booster::Answer, reward.solutions}}) {
+    for (const auto& [booster, count] : {std::pair{BoostType::add, reward.tubes},
+                                         {BoostType::pass, reward.skips},
+                                         {BoostType::tip, reward.solutions}}) {
         if (count > 0) {
             add(boosterKind(booster).icon, plainText("x" + std::to_string(count)), 72);
         }
