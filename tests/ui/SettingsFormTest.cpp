@@ -179,6 +179,7 @@ TEST(LanguageForm, AChoiceReturnsToTheGameInThatLanguageUnlessItsFileIsMissing) 
 
 std::vector<const Text*> namesOf(const std::vector<LanguageItem*>& rows) {
     std::vector<const Text*> names;
+    names.reserve(rows.size());
     for (const LanguageItem* row : rows) {
         names.push_back(row->Text);
     }
