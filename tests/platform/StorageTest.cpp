@@ -296,6 +296,36 @@ TEST(Storage, ADamagedFileIsSetAsideAndTheGameSaysSoAndGoesOn) {
     }
 }
 
+/// What a power cut can leave of a log's header as the log is made or started over: nothing, or
+/// a header without its sum.
+std::vector<std::string> unfinishedLogHeaders() {
+    const std::string wellFormed("\x37\x7f\x06\x82\x00\x2d\xe2\x18\x00\x00\x10\x00", 12);
+    return {std::string(32, '\0'), std::string(32, '\xa5'),
+            wellFormed + std::string("\0\0\0\x01\x12\x34\x56\x78\x9a\xbc\xde\xf0", 12) +
+                std::string(8, '\0')};
+}
+
+TEST(Storage, ALogWhoseHeaderDoesNotCheckOutHoldsNothingAndIsNoDamage) {
+    for (const std::string& header : unfinishedLogHeaders()) {
+        SCOPED_TRACE(testing::PrintToString(header));
+        TestPlatform game;
+        buy(1);
+        game.quit();
+        ASSERT_FALSE(fs::exists(game.folder / "preferences.db-wal"));
+        game.folder.write("preferences.db-wal", header);
+
+        game.launch();
+        EXPECT_THAT(purchases(), ElementsAre(1, 1, 1, 1));
+        EXPECT_THAT(game->takeNotices(), IsEmpty());
+        buy(2);
+        game.relaunch();
+        EXPECT_THAT(purchases(), ElementsAre(2, 2, 2, 2));
+        for (const char* name : {"preferences.db-wal", "preferences.db", "preferences.key"}) {
+            EXPECT_EQ(lastSetAside(game.folder / name), "") << name;
+        }
+    }
+}
+
 TEST(Storage, ASetAsideThatAKillCutShortIsFinished) {
     // The new database is made whole under the draft name before anything is moved aside.
     const auto leaveDraft = [](const std::string& draft) {
@@ -361,7 +391,18 @@ TEST(WriteAheadLog, WhatAKillLeavesIsNoDamageButAFlippedByteIs) {
         damaged[flipped] ^= 1;
         EXPECT_TRUE(writeAheadLogIsDamaged(damaged)) << flipped;
     }
-    EXPECT_TRUE(writeAheadLogIsDamaged(log.substr(0, 31)));
+
+    // The library takes a log whose header does not check out for an empty one, also when the
+    // frames of an earlier generation follow the header that a power cut tore as it was written
+    // anew. Such a log is damaged only when its frames run on from the header.
+    std::vector<std::string> holdingNothing = unfinishedLogHeaders();
+    holdingNothing.push_back(log.substr(0, 31));
+    for (const std::string& header : unfinishedLogHeaders()) {
+        holdingNothing.push_back(header + log.substr(32));
+    }
+    for (const std::string& unfinished : holdingNothing) {
+        EXPECT_FALSE(writeAheadLogIsDamaged(unfinished)) << unfinished.size();
+    }
 }
 
 /// What is on the disk while the game's own connection is open.
