@@ -471,6 +471,23 @@ TEST(Storage, AFullDiskGivesOneMessageKeepsTheOldDataAndIsCaughtUpWith) {
     EXPECT_THAT(purchases(), ElementsAre(4, 4, 4, 4));
 }
 
+TEST(Storage, ALongGameNeedsLittleMoreRoomThanOneTransaction) {
+    TestPlatform game;
+    buy(1);
+    game.relaunch();
+    {
+        // Room for a few pages of the log, which a log that grows with each purchase outgrows.
+        const FullDisk roomForAFewPages(40 * 1024);
+        for (int number = 2; number <= 40; ++number) {
+            buy(number);
+            game->flush();
+        }
+        EXPECT_THAT(game->takeNotices(), IsEmpty());
+    }
+    game.relaunch();
+    EXPECT_THAT(purchases(), ElementsAre(40, 40, 40, 40));
+}
+
 TEST(Storage, TheWalletIsNotWrittenWhenTheStoresCannotBe) {
     TestPlatform game;
     buy(1);

@@ -20,6 +20,8 @@ constexpr const char* kKeyContext = "";
 constexpr const char* kDatabaseName = "preferences.db";
 constexpr std::string_view kDatabaseHeader{"SQLite format 3\0", 16};
 constexpr const char* kTables[] = {"plain", "secret"};
+/// Most transactions of the game write one or two pages.
+constexpr int kLogPagesBeforeCheckpoint = 4;
 
 /// A value is bound to the key that it is stored under.
 std::string valueContext(const std::string& key) {
@@ -264,6 +266,11 @@ void StoreDatabase::connect() {
     database_->run("PRAGMA locking_mode = EXCLUSIVE");
     database_->run("PRAGMA journal_mode = WAL");
     database_->run("PRAGMA synchronous = FULL");
+    // The log is copied into the database once it holds a few pages, and cut back to what it
+    // holds when it starts over, so that it never takes much more room than one transaction: on
+    // a nearly full disk, a log left to grow fails writes that the database has room for.
+    database_->run(fmt::format("PRAGMA wal_autocheckpoint = {}", kLogPagesBeforeCheckpoint));
+    database_->run("PRAGMA journal_size_limit = 0");
 }
 
 void StoreDatabase::create() const {
