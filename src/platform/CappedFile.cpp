@@ -12,8 +12,9 @@ CappedFile::CappedFile(std::string path, size_t maxBytes)
 }
 
 void CappedFile::open() {
-    // Without O_NONBLOCK, the open of a named pipe would wait for a reader for ever.
-    file_.emplace(path_, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK);
+    // Without O_NONBLOCK, the open of a named pipe would wait for a reader for ever; a link is not
+    // followed to a file elsewhere.
+    file_.emplace(path_, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW);
     struct stat status {};
     if (!*file_ || ::fstat(file_->get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         file_.reset();

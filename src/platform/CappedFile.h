@@ -11,7 +11,7 @@ namespace vialmix {
 
 /// A file of lines that never outgrows its cap: a full file becomes "<path>.old", replacing the
 /// one before. Lines that cannot be written are dropped, and so are all of them when something
-/// other than a regular file is in its place.
+/// other than a regular file, a link included, is in its place.
 class CappedFile {
 public:
     CappedFile(std::string path, size_t maxBytes);

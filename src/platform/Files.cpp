@@ -18,9 +18,14 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
+/// Writes a new file: whatever is at the path goes first, and a link put there before the open
+/// is refused, not followed, so that the content and its mode never reach a file elsewhere.
 std::error_code writeAndSync(const std::string& path, std::string_view content, FileAccess access) {
     const mode_t mode = access == FileAccess::OwnerOnly ? S_IRUSR | S_IWUSR : DEFFILEMODE;
-    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC, mode);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        return lastError();
+    }
+    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
     if (!file) {
         return lastError();
     }

@@ -37,12 +37,14 @@ std::optional<double> virtualStart(const PlatformOptions& options) {
     return options.startTime;
 }
 
-/// A pipe or a folder in place of a file that the game appends to is damaged, as in place of a
-/// save file: it could stop the start, or keep the file from being written for good.
+/// A pipe, a folder or a link in place of a file that the game appends to is damaged, as in place
+/// of a save file: it could stop the start, keep the file from being written for good, or lead
+/// the lines to a file elsewhere.
 std::string regularFileAt(const std::string& path, Notices& notices) {
     std::error_code error;
-    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
-    if (error || type == std::filesystem::file_type::regular) {
+    const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
+    if (error || type == std::filesystem::file_type::regular ||
+        type == std::filesystem::file_type::not_found) {
         return path;
     }
     const std::string name = std::filesystem::path(path).filename();

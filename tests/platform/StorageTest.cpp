@@ -84,6 +84,28 @@ TEST(Files, AReplacementLeavesEveryOtherFileOfTheFolderAlone) {
     EXPECT_FALSE(fs::exists(draftPath(path)));
 }
 
+TEST(Files, AReplacementWritesNothingWhereALinkUnderTheDraftsNameLeads) {
+    const TempFolder folder;
+    const TempFolder outside;
+    const std::string path = folder / "preferences.key";
+    const std::string elsewhere = outside / "precious";
+    const std::string nowhere = outside / "made";
+    for (const std::string& target : {elsewhere, nowhere}) {
+        SCOPED_TRACE(target);
+        outside.write("precious", "precious");
+        fs::permissions(elsewhere, fs::perms(0644));
+        fs::create_symlink(target, draftPath(path));
+
+        ASSERT_FALSE(replaceFile(path, "secret", FileAccess::OwnerOnly));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+        EXPECT_EQ(readFile(path), "secret");
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(readFile(elsewhere), "precious");
+        EXPECT_FALSE(fs::exists(nowhere));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(draftPath(path))));
+    }
+}
+
 TEST(Storage, BothStoresSurviveARelaunchAndShareNothing) {
     TestPlatform game;
     for (Preferences* store : {&plainStore(), &secretStore()}) {
@@ -183,6 +205,14 @@ Spoil replacedBy(fs::file_type type) {
     };
 }
 
+/// The file is moved out of the data folder, and a link to it takes its place.
+void linkedFromOutside(const std::string& path) {
+    static const TempFolder outside;
+    const std::string moved = outside / fs::path(path).filename().string();
+    fs::rename(path, moved);
+    fs::create_symlink(moved, path);
+}
+
 void removed(const std::string& path) {
     fs::remove(path);
 }
@@ -252,6 +282,11 @@ TEST(Storage, ADamagedFileIsSetAsideAndTheGameSaysSoAndGoesOn) {
         {"vialmix.log", replacedBy(fs::file_type::fifo), false, {1, 1, 1, 1}},
         {"vialmix.log", replacedBy(fs::file_type::directory), false, {1, 1, 1, 1}},
         {"events.jsonl", replacedBy(fs::file_type::fifo), false, {1, 1, 1, 1}},
+        // What is set aside must be as it was found: nothing may be written through a link.
+        {"preferences.db", linkedFromOutside, false, {1, 0, 0, 1}},
+        {"preferences.db-wal", linkedFromOutside, true, {1, 0, 0, 1}},
+        {"vialmix.log", linkedFromOutside, false, {1, 1, 1, 1}},
+        {"events.jsonl", linkedFromOutside, false, {1, 1, 1, 1}},
     };
     int number = 0;
     for (const auto& [file, spoil, killed, left] : cases) {
@@ -557,6 +592,20 @@ TEST(Storage, AFolderWhosePathIsTooLongForTheStoresIsRefusedAtTheStart) {
     game.options.dataDir = game.folder / "link";
     EXPECT_THAT([&] { game.launch(); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("too long")));
+}
+
+TEST(Storage, AFolderReachedThroughALinkKeepsTheStores) {
+    // The database is opened without following links, but the folder's own path may hold one.
+    TestPlatform game;
+    game.quit();
+    const TempFolder links;
+    fs::create_directory_symlink(game.folder.path(), links / "data");
+    game.options.dataDir = links / "data";
+    game.launch();
+    buy(1);
+    game.relaunch();
+    EXPECT_THAT(purchases(), ElementsAre(1, 1, 1, 1));
+    EXPECT_THAT(game->takeNotices(), IsEmpty());
 }
 
 TEST(Storage, ASecondGameOnTheSameFolderIsRefused) {

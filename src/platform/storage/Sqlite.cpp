@@ -29,7 +29,8 @@ Sqlite::Sqlite(const std::string& path, Mode mode) {
     const int flags = frozen ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
                              : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* connection = nullptr;
-    const int code = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
+    const int code =
+        sqlite3_open_v2(name.c_str(), &connection, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
     connection_.reset(connection);
     check(code);
     if (mode == Mode::Inspected) {

@@ -23,7 +23,8 @@ struct SqliteError : std::runtime_error {
     int code;
 };
 
-/// A connection to a database file. Every failure throws a SqliteError.
+/// A connection to a database file. Every failure throws a SqliteError, also when the path, or the
+/// path of the database's log, holds a link: the library would write where it leads.
 class Sqlite {
 public:
     /// An inspected database reads its write-ahead log as a written one does, but leaves the log

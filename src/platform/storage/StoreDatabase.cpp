@@ -32,11 +32,22 @@ std::string logPath(const std::string& database) {
     return database + "-wal";
 }
 
+/// Whether anything is at the path, a link that leads nowhere included.
+bool isThere(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
+/// A link is none, and the library refuses to follow one.
+bool isRegularFile(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored));
+}
+
 /// A file that is missing, or no regular file, is damaged; one that cannot be read is left to the
 /// library, which says why.
 bool isDamaged(const std::string& path, const std::function<bool(std::string_view)>& isBad) {
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(path, ignored)) {
+    if (!isRegularFile(path)) {
         return true;
     }
     const std::optional<std::string> content = readFile(path);
@@ -82,10 +93,18 @@ StoreChanges readRows(Sqlite& database) {
     return rows;
 }
 
+/// The library refuses a path that holds a link anywhere, and the folder may be reached through
+/// one.
+std::string linkFree(const std::string& folder) {
+    std::error_code error;
+    std::string resolved = std::filesystem::canonical(folder, error);
+    return error ? folder : resolved;
+}
+
 } // namespace
 
 StoreDatabase::StoreDatabase(const std::string& folder)
-    : path_(folder + '/' + kDatabaseName), keyPath_(folder + "/preferences.key") {}
+    : path_(linkFree(folder) + '/' + kDatabaseName), keyPath_(folder + "/preferences.key") {}
 
 StoreDatabase::~StoreDatabase() = default;
 
@@ -101,9 +120,9 @@ LoadedStores StoreDatabase::load(Notices& notices) {
     }
     bool damaged = finishSettingAside();
     LoadedStores loaded;
-    if (!fileExists(path_)) {
+    if (!isThere(path_)) {
         // The library would apply a log left without its database to the next one made.
-        if (fileExists(logPath(path_))) {
+        if (isThere(logPath(path_))) {
             moveFilesAside();
             damaged = true;
         }
@@ -145,7 +164,7 @@ void StoreDatabase::write(const StoreChanges& changes) {
 
 std::optional<StoreChanges> StoreDatabase::readIfSound() const {
     if (isDamaged(path_, isNoDatabase) ||
-        (fileExists(logPath(path_)) && isDamaged(logPath(path_), writeAheadLogIsDamaged))) {
+        (isThere(logPath(path_)) && isDamaged(logPath(path_), writeAheadLogIsDamaged))) {
         logError(path_ + " or its write-ahead log is no database");
         return std::nullopt;
     }
@@ -178,7 +197,7 @@ StoreChanges StoreDatabase::inspect() const {
                 std::filesystem::remove(path, ignored);
             }
         }
-    } const log{logPath(path_), fileExists(logPath(path_))};
+    } const log{logPath(path_), isThere(logPath(path_))};
     // Nothing is written before the files are known to be sound, so that damage is set aside
     // as it was found. The connection closes before the log goes.
     Sqlite inspected(path_, Sqlite::Mode::Inspected);
@@ -231,12 +250,13 @@ bool StoreDatabase::setAside(const Changes& plain) {
 
 bool StoreDatabase::finishSettingAside() {
     const std::string draft = draftPath(path_);
-    const std::optional<std::string> content = readFile(draft);
-    if (!content || isNoDatabase(*content) || fileExists(draft + "-journal")) {
+    const std::optional<std::string> content =
+        isRegularFile(draft) ? readFile(draft) : std::nullopt;
+    if (!content || isNoDatabase(*content) || isThere(draft + "-journal")) {
         return false;
     }
     // Told when what it replaces is still in place; the launch that moved that has told.
-    const bool told = fileExists(path_) || fileExists(logPath(path_));
+    const bool told = isThere(path_) || isThere(logPath(path_));
     moveFilesAside();
     if (const auto error = moveFile(draft, path_)) {
         throw std::system_error(error);
@@ -247,7 +267,7 @@ bool StoreDatabase::finishSettingAside() {
 void StoreDatabase::moveFilesAside() {
     // Together, so that the key that was set aside is found beside what it sealed.
     for (const std::string& path : {logPath(path_), path_, keyPath_}) {
-        if (fileExists(path) && !moveAside(path)) {
+        if (isThere(path) && !moveAside(path)) {
             throw std::runtime_error(fmt::format("{} is damaged and cannot be moved aside", path));
         }
     }
@@ -258,7 +278,7 @@ void StoreDatabase::connect() {
     if (database_) {
         return;
     }
-    if (!fileExists(path_)) {
+    if (!isThere(path_)) {
         create();
     }
     database_ = std::make_unique<Sqlite>(path_, Sqlite::Mode::ReadWrite);
