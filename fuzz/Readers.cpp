@@ -11,7 +11,10 @@
 #include "core/state/SettingsData.h"
 #include "core/state/ShopData.h"
 #include "core/state/UserData.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
+#include "platform/storage/WriteAheadLog.h"
 #include "rules/LevelError.h"
 #include "rules/LevelFolder.h"
 #include "rules/LevelText.h"
@@ -64,6 +67,41 @@ void readPushConfig(const std::string& text) {
                     item.packageName.find_first_of({'/', '\0'}) == std::string::npos,
                 "a package name leaves its folder");
     }
+}
+
+void checkWriteAheadLog(const std::string& bytes) {
+    const bool damaged = writeAheadLogIsDamaged(bytes);
+    // Each cut of the log is a log that a kill could have left before the rest was written.
+    for (size_t cut = bytes.size() / 2; cut > 0; cut /= 2) {
+        require(!writeAheadLogIsDamaged(bytes.substr(0, cut)) || damaged,
+                "more of the log took its damage back");
+    }
+}
+
+void launchOnStore(const StoreFiles& files) {
+    static const ScratchFolder folder;
+    std::filesystem::remove_all(folder.path);
+    std::filesystem::create_directory(folder.path);
+    const std::pair<const char*, const std::string&> written[] = {
+        {"preferences.db", files.database},
+        {"preferences.db-wal", files.log},
+        {"preferences.key", files.key}};
+    for (const auto& [name, content] : written) {
+        if (!content.empty()) {
+            require(!replaceFile(folder.path / name, content), "the store cannot be made");
+        }
+    }
+    const PlatformOptions options{.dataDir = folder.path, .seed = 1, .headless = true};
+    {
+        Platform platform(options);
+        platform.takeNotices();
+        plainStore().setInt("fuzz_plain", 7);
+        secretStore().setInt("fuzz_secret", 7);
+    }
+    Platform platform(options);
+    require(plainStore().getInt("fuzz_plain") == 7 && secretStore().getInt("fuzz_secret") == 7,
+            "what was written after the launch is lost");
+    require(platform.takeNotices().empty(), "the store that the launch wrote is damaged");
 }
 
 bool withinRanges(const UserData& user) {

@@ -37,6 +37,21 @@ void readLevel(const LevelFolder& folder, const std::string& content);
 /// Either the promotion configuration is refused, or none of its package names leaves its folder.
 void readPushConfig(const std::string& text);
 
+/// The damage that a write-ahead log shows is in its bytes: more bytes after them never take it
+/// back.
+void checkWriteAheadLog(const std::string& bytes);
+
+/// The preference stores' files of a data folder; an empty one is not there.
+struct StoreFiles {
+    std::string database;
+    std::string log;
+    std::string key;
+};
+
+/// A launch on those files reads the stores, or sets them aside with a notice; either way it
+/// starts, and what it writes is kept, with no notice at the next launch.
+void launchOnStore(const StoreFiles& files);
+
 /// Whether a loaded record holds every value within its range.
 bool withinRanges(const UserData& user);
 bool withinRanges(const SettingsData& settings);
