@@ -96,10 +96,9 @@ public:
         if (!fits(bad)) {
             return false;
         }
-        const int commits = isCommit(bad) ? 1 : 0;
-        return commits + commitsFrom(bad + frameBytes(), storedSum(bytes_, bad + kFrameSumAt),
-                                     2 - commits) ==
-               2;
+        const int itsOwn = isCommit(bad) ? 1 : 0;
+        const Checksum itsSum = storedSum(bytes_, bad + kFrameSumAt);
+        return itsOwn + commitsFrom(bad + frameBytes(), itsSum, 2 - itsOwn) == 2;
     }
 
     /// Whether the header, which does not check out, did once: the frames after it still run on
