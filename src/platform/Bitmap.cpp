@@ -8,7 +8,7 @@
 #include <fmt/core.h>
 #include <png.h>
 
-#include "platform/ByteOrder.h"
+#include "platform/PngChunks.h"
 
 namespace vialmix {
 namespace {
@@ -37,44 +37,6 @@ void swapIfLarger(std::vector<Pixel>& candidate, std::vector<Pixel>& holder) {
     if (candidate.capacity() > holder.capacity()) {
         candidate.swap(holder);
     }
-}
-
-constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1A\n", 8};
-/// A chunk's length and name before its data, and its check sum after.
-constexpr std::size_t kChunkFrame = 12;
-
-/// The chunks that decide the pixels. libpng inflates and keeps the others, such as texts and
-/// colour profiles, each up to 8 MB: a small file could ask for a gigabyte that way.
-bool decidesPixels(std::string_view name) {
-    for (const std::string_view kept :
-         {"IHDR", "PLTE", "tRNS", "gAMA", "sRGB", "cHRM", "sBIT", "IDAT", "IEND"}) {
-        if (name == kept) {
-            return true;
-        }
-    }
-    return false;
-}
-
-/// The file without the chunks that do not decide the pixels. Past a chunk that runs beyond the
-/// end, the rest is left as it is, for the decoder to refuse.
-std::string pixelChunksOf(std::string_view png) {
-    if (!png.starts_with(kPngSignature)) {
-        return std::string(png);
-    }
-    std::string kept(kPngSignature);
-    std::size_t at = kPngSignature.size();
-    while (png.size() - at >= kChunkFrame) {
-        const std::size_t length = bigEndianAt(png, at);
-        if (length > png.size() - at - kChunkFrame) {
-            break;
-        }
-        if (decidesPixels(png.substr(at + 4, 4))) {
-            kept.append(png.substr(at, kChunkFrame + length));
-        }
-        at += kChunkFrame + length;
-    }
-    kept.append(png.substr(at));
-    return kept;
 }
 
 } // namespace
@@ -117,6 +79,9 @@ std::optional<Bitmap> Bitmap::fromPng(std::string_view bytes, int longestSide,
         image.height > static_cast<png_uint_32>(longestSide)) {
         return refuse(fmt::format("{}x{} pixels, more than {} either way", image.width,
                                   image.height, longestSide));
+    }
+    if (inflatesPastItsRows(pixelChunks)) {
+        return refuse("the compressed rows run on far past the last row");
     }
     image.format = PNG_FORMAT_RGBA;
     Bitmap bitmap(size);
