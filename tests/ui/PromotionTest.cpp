@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +16,7 @@
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
+#include "platform/Strings.h"
 #include "support/AnalyticsEvents.h"
 #include "support/DamagedPng.h"
 #include "support/LoopbackServer.h"
@@ -443,6 +446,36 @@ TEST_F(Promotion, AListLongerThanTheStripTurnsPagesOfFullSizedCells) {
     }
     EXPECT_EQ(seen, apps);
     EXPECT_EQ(cells(), firstPage) << "the last page leads back to the first";
+}
+
+TEST_F(Promotion, AFailedLoadLogsWhy) {
+    LoopbackServer elsewhere;
+    const std::vector<std::pair<std::function<void()>, std::string>> cases{
+        {[&] { serve("PushConfig", "{}", 500); }, "PushConfig: HTTP status 500"},
+        {[&] { server.redirect(kFolder + "PushConfig", elsewhere.url(kFolder + "PushConfig")); },
+         "PushConfig: Refused a redirect to another protocol, host or port"},
+        {[&] { serve("PushConfig", std::string(pushCache::kMaxConfigBytes + 1, ' ')); },
+         fmt::format("PushConfig: The answer is longer than {} bytes", pushCache::kMaxConfigBytes)},
+        {[&] { server.hang(kFolder + "PushConfig"); }, "PushConfig: Request timeout"},
+        {[&] {
+             offer(config(1));
+             serve(kApp, "", 404);
+         },
+         kApp + ": HTTP status 404"},
+        {[&] { serve("PushConfig", "<html>Log in</html>"); },
+         "The fetched text is no configuration"},
+    };
+    for (const auto& [cause, reason] : cases) {
+        SCOPED_TRACE(reason);
+        cause();
+        launch();
+        player.wait(1);
+        Names lines = splitText(readFile(platform().dataDir() + "/vialmix.log").value_or(""), '\n');
+        std::erase_if(lines, [](const std::string& line) {
+            return line.find("PushManager") == std::string::npos;
+        });
+        EXPECT_THAT(lines, testing::Contains(testing::HasSubstr(reason)));
+    }
 }
 
 } // namespace

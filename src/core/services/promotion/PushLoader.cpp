@@ -87,9 +87,15 @@ Routine PushLoader::LoadConfig() {
     co_await fetch(request, kConfigTimeOut, fromServer);
     const std::string text = fromServer ? request.body : storedConfigText();
     logInfo(fmt::format("『PushManager』Json pull State:{}", asText(fromServer)));
+    if (!fromServer) {
+        logWarning(fmt::format("『PushManager』{}: {}", configURL, request.error));
+    }
 
     std::optional<PushConfig> config = PushConfig::parse(text);
     if (!config) {
+        logWarning(fromServer     ? "『PushManager』The fetched text is no configuration"
+                   : text.empty() ? "『PushManager』No configuration is stored"
+                                  : "『PushManager』The stored text is no configuration");
         if (text.empty()) {
             pushConfig.reset();
         }
@@ -170,6 +176,9 @@ Routine PushLoader::download(std::string package) {
     logInfo(request.url);
     bool received = false;
     co_await fetch(request, kDownloadTimeOut, received);
+    if (!received) {
+        logWarning(fmt::format("『PushManager』{}: {}", request.url, request.error));
+    }
 
     // Decoded once, away from the frames: the check that the bytes are a picture gives the picture
     // that is shown.

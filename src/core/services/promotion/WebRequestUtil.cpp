@@ -13,6 +13,7 @@ Routine WebRequestUtil::DoServerRequest(WebRequest& request, std::function<void(
     if (sent.response().ok()) {
         request.body = sent.response().body;
     }
+    request.error = sent.response().error;
     callback(sent.response().ok());
 }
 

@@ -13,6 +13,8 @@ struct WebRequest {
     std::size_t maxBytes = 0;
     /// The answer, once the request has succeeded.
     std::string body = {};
+    /// Why it failed, such as a time-out, a refused redirect, the size limit or a certificate.
+    std::string error = {};
 };
 
 struct WebRequestUtil {
