@@ -63,8 +63,9 @@ void readLevel(const LevelFolder& folder, const std::string& content) {
 
 void readPushConfig(const std::string& text) {
     for (const PushItem& item : PushConfig::parse(text).value_or(PushConfig()).PushList) {
-        require(!isPackageName(item.packageName) ||
-                    item.packageName.find_first_of({'/', '\0'}) == std::string::npos,
+        const std::string& name = item.packageName;
+        require(!isPlainFileName(name) || (name.find_first_of({'/', '\0'}) == std::string::npos &&
+                                           name != "." && name != ".." && !name.empty()),
                 "a package name leaves its folder");
     }
 }

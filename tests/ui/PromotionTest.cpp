@@ -75,12 +75,26 @@ protected:
     Names cells() {
         Names names;
         for (const Screen::Control& button : player.driver().screen().buttons) {
-            if (button.name.find('.') != std::string::npos) {
+            const Node* face = engine().scene().find(button.name);
+            const Node* cell = face ? face->parent() : nullptr;
+            if (cell && cell->parent() && cell->parent()->name() == "ContentList") {
                 names.push_back(button.name);
             }
         }
         return names;
     }
+
+    /// The entries of the picture cache, in the order of their names.
+    static Names cached() {
+        Names names;
+        for (const auto& entry : std::filesystem::directory_iterator(cacheFolder())) {
+            names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
+    static std::string cacheFolder() { return platform().dataDir() + "/PushAsset"; }
 
     static Names reports() {
         Names events = analyticsEvents();
@@ -256,21 +270,34 @@ TEST_F(Promotion, AFailedLoadIsRetriedFiveTimes45SecondsApart) {
     }
 }
 
-TEST_F(Promotion, ANameThatIsNoPackageNameIsOnlyCounted) {
-    json offered = config(1);
-    const Names bad{"../x", "rank_key", "a.b/c", "a.b?c", "..", ""};
-    for (const std::string& name : bad) {
+TEST_F(Promotion, OnlyANameThatWouldLeaveItsFolderIsRefusedAndItIsStillCounted) {
+    const Names refused{"../x", "a.b/c", "/", ".", "..", "", std::string("x\0y", 3)};
+    const Names taken{"gems", "a b?c#d&id=e", "Ünïcode_名"};
+    json offered = config(0);
+    for (const std::string& name : refused) {
         offered["PushList"].push_back({{"packageName", name}});
+    }
+    for (const std::string& name : taken) {
+        serve(name, sample(kApp));
+        offered["PushList"].push_back({{"packageName", name}, {"assetSize", sample(kApp).size()}});
     }
     offered["PushList"].push_back({{"packageName", "com.example.vialmix"}});
     offer(offered);
-    plainStore().setInt("rank_key", 2);
     launch();
 
-    EXPECT_EQ(cells(), Names{kApp});
-    EXPECT_EQ(loader().pushCount, 7) << "all but the game itself, and none counts as installed";
-    EXPECT_FALSE(plainStore().has("../x"));
-    EXPECT_EQ(requests("rank_key") + requests("a.b") + server.requestsFor("/Loomhall/x"), 0);
+    EXPECT_EQ(cells(), taken);
+    EXPECT_EQ(cached(), (Names{"a b?c#d&id=e", "gems", "Ünïcode_名"}));
+    EXPECT_EQ(loader().pushCount, std::ssize(refused) + std::ssize(taken))
+        << "all but the game itself, and none counts as installed";
+    for (const std::string& name : refused) {
+        EXPECT_TRUE(plainStore().has(name)) << "the install check counts it: " << name;
+    }
+    EXPECT_EQ(requests("a.b") + server.requestsFor("/Loomhall/x") + requests(""), 0);
+    EXPECT_FALSE(fileExists(platform().dataDir() + "/x"));
+
+    player.tap(taken[1]);
+    EXPECT_EQ(device().record().urls,
+              Names{"https://store.example.com/store/apps/details?id=a%20b%3Fc%23d%26id%3De"});
 }
 
 TEST_F(Promotion, AnInstalledAppIsReportedOnceAndStaysOutUnlessTheServerKeepsIt) {

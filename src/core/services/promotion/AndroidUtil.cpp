@@ -1,7 +1,7 @@
 #include "core/services/promotion/AndroidUtil.h"
 
-#include "core/services/promotion/PushConfig.h"
 #include "platform/Device.h"
+#include "platform/Http.h"
 #include "platform/Settings.h"
 
 namespace vialmix {
@@ -11,9 +11,8 @@ bool AndroidUtil::IsPackageInstalled(const std::string& package) {
 }
 
 void AndroidUtil::JumpToGoolge(const std::string& packName) {
-    if (isPackageName(packName)) {
-        device().openUrl(settings().text("store_prefix") + packName);
-    }
+    // The name comes from a server: encoded, it stays the value of "id" whatever it holds.
+    device().openUrl(settings().text("store_prefix") + urlEncode(packName));
 }
 
 } // namespace vialmix

@@ -7,7 +7,7 @@
 #include "engine/scene/Routine.h"
 
 /// What the promotion server last sent, kept in the data folder. Every `package` here has passed
-/// `isPackageName`.
+/// `isPlainFileName`.
 namespace vialmix::pushCache {
 
 inline constexpr std::size_t kMaxConfigBytes = 64 * 1024;

@@ -3,18 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include <glib.h>
 #include <nlohmann/json.hpp>
-
-#include "platform/Strings.h"
 
 namespace vialmix {
 namespace {
 
 using nlohmann::json;
-
-/// Short enough to be a file name.
-constexpr std::size_t kLongestPackageName = 200;
 
 /// A null counts as a missing key. Throws when `object` is none or the value is of another kind.
 template <class T>
@@ -64,11 +58,6 @@ PushConfig readConfig(const json& root) {
     return config;
 }
 
-bool isWord(const std::string& word) {
-    return !word.empty() &&
-           std::ranges::all_of(word, [](char c) { return g_ascii_isalnum(c) || c == '_'; });
-}
-
 } // namespace
 
 std::optional<PushConfig> PushConfig::parse(std::string_view text) {
@@ -83,10 +72,9 @@ bool PushConfig::names(std::string_view package) const {
     return std::ranges::count(PushList, package, &PushItem::packageName) > 0;
 }
 
-bool isPackageName(std::string_view name) {
-    const std::vector<std::string> words = splitText(name, '.');
-    return name.size() <= kLongestPackageName && words.size() >= 2 &&
-           std::ranges::all_of(words, isWord);
+bool isPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
 } // namespace vialmix

@@ -9,7 +9,8 @@ namespace vialmix {
 
 /// One promoted app.
 struct PushItem {
-    /// As the server sent it: ask `isPackageName` before making a key, a path or an address of it.
+    /// As the server sent it: ask `isPlainFileName` before making a path of it, and encode it for
+    /// an address.
     std::string packageName;
     /// Bytes of its cell template; a cached file of another size is downloaded again.
     double assetSize = 0;
@@ -45,7 +46,8 @@ struct PushConfig {
     bool names(std::string_view package) const;
 };
 
-/// Two or more words of letters, digits and underscores, joined by dots: "com.example.app".
-bool isPackageName(std::string_view name);
+/// Whether the name stays inside its folder when it is a file's name there: it is not empty, "." or
+/// "..", and it holds no separator and no NUL, at which the system would end the path.
+bool isPlainFileName(std::string_view name);
 
 } // namespace vialmix

@@ -9,6 +9,7 @@
 #include "core/services/promotion/WebRequestUtil.h"
 #include "engine/scene/OffFrame.h"
 #include "platform/Files.h"
+#include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Resources.h"
@@ -47,9 +48,6 @@ Routine fetch(WebRequest& request, float timeOut, bool& succeeded) {
 
 /// Updates the stored state. An app that was once seen installed counts as installed for good.
 bool checkInstalled(const std::string& package) {
-    if (!isPackageName(package)) {
-        return AndroidUtil::IsPackageInstalled(package);
-    }
     if (!plainStore().has(package)) {
         plainStore().setInt(package,
                             AndroidUtil::IsPackageInstalled(package) ? kInstalled : kNotInstalled);
@@ -142,14 +140,14 @@ void PushLoader::InstallCheck() {
 void PushLoader::forgetStatesOfUnlistedApps() const {
     const json stated = json::parse(plainStore().getJson(kStatedApps), nullptr, false);
     for (const json& package : stated.is_array() ? stated : json::array()) {
-        if (package.is_string() && isPackageName(package.get<std::string>()) &&
+        if (package.is_string() && isPlainFileName(package.get<std::string>()) &&
             !pushConfig->names(package.get<std::string>())) {
             plainStore().remove(package.get<std::string>());
         }
     }
     json listed = json::array();
     for (const PushItem& item : pushConfig->PushList) {
-        if (isPackageName(item.packageName)) {
+        if (isPlainFileName(item.packageName)) {
             listed.push_back(item.packageName);
         }
     }
@@ -162,7 +160,7 @@ Routine PushLoader::DownLoadAssetBundle() {
     }
     logInfo("Start DownLoad Asset");
     for (const PushItem& item : pushConfig->PushList) {
-        if (isPackageName(item.packageName) && !pushCache::isCurrent(item)) {
+        if (isPlainFileName(item.packageName) && !pushCache::isCurrent(item)) {
             co_await download(item.packageName);
         }
     }
@@ -171,7 +169,8 @@ Routine PushLoader::DownLoadAssetBundle() {
 }
 
 Routine PushLoader::download(std::string package) {
-    WebRequest request{serverURL + package, pushCache::kMaxTemplateBytes};
+    // Encoded, whatever the name holds stays the name of one file on the server.
+    WebRequest request{serverURL + urlEncode(package), pushCache::kMaxTemplateBytes};
     const std::string path = pushCache::templatePath(package);
     logInfo(request.url);
     bool received = false;
@@ -202,7 +201,7 @@ Routine PushLoader::download(std::string package) {
 Routine PushLoader::LoadAsset() {
     for (const PushItem& item : pushConfig->PushList) {
         const std::string& package = item.packageName;
-        if (!isPackageName(package) || assetDic.contains(package)) {
+        if (!isPlainFileName(package) || assetDic.contains(package)) {
             continue;
         }
         pushCache::Template cached;
