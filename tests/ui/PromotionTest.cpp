@@ -207,7 +207,7 @@ TEST_F(Promotion, OnlyTheServerOfTheSettingsIsTrusted) {
               0);
 }
 
-TEST_F(Promotion, ThePictureCacheAndTheStoreKeepOnlyTheFirstAppsOfTheLastConfiguration) {
+TEST_F(Promotion, ThePictureCacheKeepsOnlyTheFirstAppsOfTheLastConfiguration) {
     const auto offerMany = [this](const std::string& maker) {
         json offered = config(0);
         for (std::size_t index = 0; index < 2 * pushCache::kMaxApps; ++index) {
@@ -247,7 +247,7 @@ TEST_F(Promotion, ThePictureCacheAndTheStoreKeepOnlyTheFirstAppsOfTheLastConfigu
     launch();
     EXPECT_EQ(cached(), expected("second"));
     EXPECT_EQ(loader().assetDic.size(), pushCache::kMaxApps);
-    EXPECT_FALSE(plainStore().has("com.first.app0"));
+    EXPECT_TRUE(plainStore().has("com.first.app0"));
     EXPECT_TRUE(plainStore().has("com.second.app0"));
 }
 
@@ -320,6 +320,34 @@ TEST_F(Promotion, AnInstalledAppIsReportedOnceAndStaysOutUnlessTheServerKeepsIt)
     offer(kept);
     launch();
     EXPECT_EQ(cells().size(), 2u);
+}
+
+TEST_F(Promotion, AnInstallStateOutlivesTheAppsTimeOffTheList) {
+    const TempFolder share;
+    const ScopedVariable dataHome("XDG_DATA_HOME", share.path());
+    const auto entry = [&share](const std::string& app) {
+        return share.path() + "/applications/" + app + ".desktop";
+    };
+    const std::string& seenInstalled = kApps[0];
+    const std::string& installedAway = kApps[1];
+    offer(config(3));
+    launch();
+    ASSERT_FALSE(replaceFile(entry(seenInstalled), "[Desktop Entry]"));
+    launch();
+
+    json without = config(3);
+    without["PushList"].erase(without["PushList"].begin(), without["PushList"].begin() + 2);
+    offer(without);
+    std::filesystem::remove(entry(seenInstalled));
+    ASSERT_FALSE(replaceFile(entry(installedAway), "[Desktop Entry]"));
+    launch();
+
+    offer(config(3));
+    launch();
+    EXPECT_EQ(cells(), Names{kApps[2]}) << "neither comes back into the panel";
+    EXPECT_EQ(plainStore().getInt(seenInstalled), 2);
+    EXPECT_EQ(reports(),
+              (Names{"PushInstalled pkg=" + seenInstalled, "PushInstalled pkg=" + installedAway}));
 }
 
 TEST_F(Promotion, ATapIsReportedAtOnceAndShowsOneEveryFiveSeconds) {

@@ -1,7 +1,6 @@
 #include "core/services/promotion/PushLoader.h"
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include "core/services/promotion/AndroidUtil.h"
 #include "core/services/promotion/FlurryReport.h"
@@ -17,16 +16,12 @@
 namespace vialmix {
 namespace {
 
-using nlohmann::json;
-
 constexpr float kConfigTimeOut = 4;
 constexpr float kDownloadTimeOut = 8;
 
-/// Stored under the package name.
+/// Stored under the package name, and kept for good, so that an app that leaves the list and
+/// comes back is neither shown again once installed nor reported twice.
 enum InstallState { kNotInstalled = 1, kInstalled = 2 };
-/// The packages whose install state is stored, so that the states of apps that the server no
-/// longer promotes can go.
-constexpr std::string_view kStatedApps = "push_install_keys";
 
 /// A server can name any number of apps; the game honours the first few.
 void keepTheFirstApps(std::vector<PushItem>& list) {
@@ -126,7 +121,6 @@ void PushLoader::AfterLoadConfig() {
 }
 
 void PushLoader::InstallCheck() {
-    forgetStatesOfUnlistedApps();
     InstalledList.clear();
     for (const PushItem& item : pushConfig->PushList) {
         const bool staysAnyway = pushConfig->PushMode_Install || item.PushMode_Install;
@@ -135,23 +129,6 @@ void PushLoader::InstallCheck() {
         }
     }
     pushCount = static_cast<int>(pushConfig->PushList.size() - InstalledList.size());
-}
-
-void PushLoader::forgetStatesOfUnlistedApps() const {
-    const json stated = json::parse(plainStore().getJson(kStatedApps), nullptr, false);
-    for (const json& package : stated.is_array() ? stated : json::array()) {
-        if (package.is_string() && isPlainFileName(package.get<std::string>()) &&
-            !pushConfig->names(package.get<std::string>())) {
-            plainStore().remove(package.get<std::string>());
-        }
-    }
-    json listed = json::array();
-    for (const PushItem& item : pushConfig->PushList) {
-        if (isPlainFileName(item.packageName)) {
-            listed.push_back(item.packageName);
-        }
-    }
-    plainStore().putJson(kStatedApps, listed.dump());
 }
 
 Routine PushLoader::DownLoadAssetBundle() {

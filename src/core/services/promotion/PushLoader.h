@@ -52,7 +52,6 @@ private:
     std::string storedConfigText() const;
     void AfterLoadConfig();
     void InstallCheck();
-    void forgetStatesOfUnlistedApps() const;
     Routine DownLoadAssetBundle();
     Routine download(std::string package);
     Routine LoadAsset();
