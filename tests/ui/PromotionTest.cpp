@@ -12,6 +12,7 @@
 #include "core/services/promotion/PushLoader.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/GridLayout.h"
+#include "engine/widgets/Image.h"
 #include "platform/Bitmap.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -207,48 +208,37 @@ TEST_F(Promotion, OnlyTheServerOfTheSettingsIsTrusted) {
               0);
 }
 
-TEST_F(Promotion, ThePictureCacheKeepsOnlyTheFirstAppsOfTheLastConfiguration) {
+TEST_F(Promotion, ThePictureCacheKeepsEveryListedAppAndTheStoreEveryState) {
+    // More than a page of the strip, and more than the game once cut a list to.
+    constexpr int kListed = 25;
     const auto offerMany = [this](const std::string& maker) {
         json offered = config(0);
-        for (std::size_t index = 0; index < 2 * pushCache::kMaxApps; ++index) {
-            const std::string package = fmt::format("com.{}.app{}", maker, index);
-            serve(package, sample(kApp));
+        Names names;
+        for (int index = 0; index < kListed; ++index) {
+            names.push_back(fmt::format("com.{}.app{}", maker, index));
+            serve(names.back(), sample(kApp));
             offered["PushList"].push_back(
-                {{"packageName", package}, {"assetSize", sample(kApp).size()}});
+                {{"packageName", names.back()}, {"assetSize", sample(kApp).size()}});
         }
         offer(offered);
-    };
-    const auto cached = [] {
-        Names names;
-        for (const auto& entry : std::filesystem::directory_iterator(
-                 std::filesystem::path(pushCache::templatePath(kApp)).parent_path())) {
-            names.push_back(entry.path().filename());
-        }
-        std::ranges::sort(names);
-        return names;
-    };
-    const auto expected = [](const std::string& maker) {
-        Names names;
-        for (std::size_t index = 0; index < pushCache::kMaxApps; ++index) {
-            names.push_back(fmt::format("com.{}.app{}", maker, index));
-        }
         std::ranges::sort(names);
         return names;
     };
 
-    offerMany("first");
+    const Names first = offerMany("first");
     launch();
-    EXPECT_EQ(cached(), expected("first"));
-    EXPECT_EQ(loader().assetDic.size(), pushCache::kMaxApps);
-    EXPECT_TRUE(plainStore().has("com.first.app0"));
-    EXPECT_FALSE(plainStore().has(fmt::format("com.first.app{}", pushCache::kMaxApps)));
+    EXPECT_EQ(cached(), first);
+    EXPECT_EQ(std::ssize(loader().assetDic), kListed);
+    EXPECT_EQ(loader().pushCount, kListed);
 
-    offerMany("second");
+    const Names second = offerMany("second");
     launch();
-    EXPECT_EQ(cached(), expected("second"));
-    EXPECT_EQ(loader().assetDic.size(), pushCache::kMaxApps);
-    EXPECT_TRUE(plainStore().has("com.first.app0"));
-    EXPECT_TRUE(plainStore().has("com.second.app0"));
+    EXPECT_EQ(cached(), second) << "the pictures of unlisted apps go";
+    EXPECT_EQ(std::ssize(loader().assetDic), kListed);
+    for (const Names& names : {first, second}) {
+        EXPECT_TRUE(
+            std::ranges::all_of(names, [](const auto& app) { return plainStore().has(app); }));
+    }
 }
 
 TEST_F(Promotion, TheGamePlaysOnWhileAServerNeverAnswers) {
@@ -475,12 +465,17 @@ TEST_F(Promotion, CellsKeepToTheStripInBothScenesAndYieldToAToast) {
     EXPECT_EQ(cells(), kApps);
 }
 
-TEST_F(Promotion, AListLongerThanTheStripTurnsPagesOfFullSizedCells) {
+/// Whether the cell holds its picture.
+bool holdsPicture(const std::string& app) {
+    return static_cast<bool>(engine().scene().find(app)->find("picture")->get<Image>()->sprite());
+}
+
+TEST_F(Promotion, AListLongerThanTheStripTurnsPagesOfFullSizedCellsAndHoldsOnlyThoseInSight) {
     json offered = config(5);
     Names apps = kApps;
-    for (const std::string_view copy : {"two", "three"}) {
+    for (int copy = 1; copy < 6; ++copy) {
         for (const std::string& app : kApps) {
-            const std::string name = app + "." + std::string(copy);
+            const std::string name = fmt::format("{}.copy{}", app, copy);
             serve(name, sample(app));
             offered["PushList"].push_back(
                 {{"packageName", name}, {"assetSize", sample(app).size()}});
@@ -495,6 +490,9 @@ TEST_F(Promotion, AListLongerThanTheStripTurnsPagesOfFullSizedCells) {
     for (Names page = firstPage; seen.size() < apps.size(); page = cells()) {
         ASSERT_FALSE(page.empty());
         expectOnTheStrip(page);
+        for (const std::string& app : apps) {
+            EXPECT_EQ(holdsPicture(app), std::ranges::count(page, app) > 0) << app;
+        }
         seen.insert(seen.end(), page.begin(), page.end());
         ASSERT_LE(seen.size(), apps.size()) << "a page showed a cell twice";
         player.tap("PromotionPage");

@@ -9,6 +9,7 @@
 #include "engine/widgets/Canvas.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "ui/promotion/CellPicture.h"
 #include "ui/promotion/PushPanelCtrl.h"
 #include "ui/theme/Theme.h"
 
@@ -27,9 +28,11 @@ Vec2 ratio(Vec2 wanted, Vec2 designed) {
 }
 
 /// The button is a child, so that its wobble leaves the scale of the cell alone.
-Button& fillCell(Node& cell, const std::string& package, const Sprite& picture) {
+Button& fillCell(Node& cell, const std::string& package, const pushCache::TemplateFile& picture) {
     Node& face = theme::sheet(cell, package);
-    theme::sheet(face, "picture", Vec2(16)).attach<Image>(picture).setKeepAspect(true);
+    Node& shown = theme::sheet(face, "picture", Vec2(16));
+    shown.attach<Image>().setKeepAspect(true);
+    shown.attach<CellPicture>(picture);
     Node& badge = theme::picture(face, "ui/circle", {{-28, 46}, Vec2(72), Anchor::BottomRight},
                                  palette::kGreen)
                       .node();

@@ -37,6 +37,10 @@ bool makeTemplateFolder() {
     return std::filesystem::create_directories(templateFolder(), ignored);
 }
 
+Template TemplateFile::read() const {
+    return loadTemplate(path);
+}
+
 bool isCurrent(const PushItem& item) {
     const auto length = lengthOf(templatePath(item.packageName));
     return length && static_cast<double>(*length) == item.assetSize;

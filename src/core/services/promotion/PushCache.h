@@ -11,9 +11,6 @@
 namespace vialmix::pushCache {
 
 inline constexpr std::size_t kMaxConfigBytes = 64 * 1024;
-/// The first apps of a configuration; the rest are neither fetched, kept nor looked up. With the
-/// bounds below, the cache holds at most 20 MiB.
-inline constexpr std::size_t kMaxApps = 20;
 inline constexpr std::size_t kMaxTemplateBytes = 1024 * 1024;
 /// Pixels each way.
 inline constexpr int kMaxTemplateSide = 1024;
@@ -30,6 +27,15 @@ struct Template {
     Sprite picture;
     /// Empty when there is a picture, or when nothing was there to read.
     std::string whyNot;
+};
+
+/// A cached template that has read as a picture. Its picture is read again for each cell that
+/// shows it, so that a long list keeps only the pictures in sight in memory.
+struct TemplateFile {
+    std::string path;
+
+    /// Safe on any thread.
+    Template read() const;
 };
 
 /// Whether the cached template has the length that the server names.

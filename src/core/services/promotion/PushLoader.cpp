@@ -23,15 +23,6 @@ constexpr float kDownloadTimeOut = 8;
 /// comes back is neither shown again once installed nor reported twice.
 enum InstallState { kNotInstalled = 1, kInstalled = 2 };
 
-/// A server can name any number of apps; the game honours the first few.
-void keepTheFirstApps(std::vector<PushItem>& list) {
-    if (list.size() > pushCache::kMaxApps) {
-        logWarning(fmt::format("『PushManager』Shows the first {} of {} apps", pushCache::kMaxApps,
-                               list.size()));
-        list.resize(pushCache::kMaxApps);
-    }
-}
-
 const char* asText(bool outcome) {
     return outcome ? "True" : "False";
 }
@@ -104,7 +95,6 @@ Routine PushLoader::LoadConfig() {
         std::erase_if(pushConfig->PushList,
                       [this](const PushItem& item) { return item.packageName == appPackageName; });
     }
-    keepTheFirstApps(pushConfig->PushList);
     std::erase_if(assetDic, [this](const auto& entry) { return !pushConfig->names(entry.first); });
     AfterLoadConfig();
     startRoutine(fromServer ? DownLoadAssetBundle() : LoadAsset());
@@ -156,8 +146,8 @@ Routine PushLoader::download(std::string package) {
         logWarning(fmt::format("『PushManager』{}: {}", request.url, request.error));
     }
 
-    // Decoded once, away from the frames: the check that the bytes are a picture gives the picture
-    // that is shown.
+    // Decoded away from the frames, only to check that the bytes are a picture: a cell reads it
+    // again from the cache when it comes into sight.
     pushCache::Template downloaded;
     if (received) {
         auto decode = [bytes = request.body] { return pushCache::readTemplate(bytes); };
@@ -169,7 +159,7 @@ Routine PushLoader::download(std::string package) {
         co_await pushCache::write(path, request.body, stored);
     }
     if (stored) {
-        assetDic.insert_or_assign(package, std::move(downloaded.picture));
+        assetDic.emplace(package, pushCache::TemplateFile{path});
     }
     isAllAssetLoad = isAllAssetLoad && stored;
     logInfo(fmt::format("DownLoad {}:{}", asText(stored), path));
@@ -181,14 +171,13 @@ Routine PushLoader::LoadAsset() {
         if (!isPlainFileName(package) || assetDic.contains(package)) {
             continue;
         }
-        pushCache::Template cached;
         // The path is found here: the data folder belongs to the frame's thread.
-        auto load = [path = pushCache::templatePath(package)] {
-            return pushCache::loadTemplate(path);
-        };
+        const pushCache::TemplateFile file{pushCache::templatePath(package)};
+        pushCache::Template cached;
+        auto load = [file] { return file.read(); };
         co_await offFrame(std::move(load), cached);
         if (cached.picture) {
-            assetDic.emplace(package, std::move(cached.picture));
+            assetDic.emplace(package, file);
             logInfo("LoadAsset:" + package);
         } else if (refuse(package, cached, "cached")) {
             pushCache::discardTemplate(package);

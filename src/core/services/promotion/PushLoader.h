@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/services/promotion/PushCache.h"
 #include "core/services/promotion/PushConfig.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Signal.h"
 
@@ -33,8 +33,9 @@ public:
     int Interval = 45;
 
     std::optional<PushConfig> pushConfig;
-    /// Cell templates by package name, of the apps that the configuration in force names.
-    std::map<std::string, Sprite> assetDic;
+    /// Cell templates by package name, of the apps that the configuration in force names. Each
+    /// has been read whole once; its picture is read again for each cell.
+    std::map<std::string, pushCache::TemplateFile> assetDic;
     /// The apps that are left out of the panel because they are installed.
     std::vector<std::string> InstalledList;
     /// How many apps may appear in the panel.
