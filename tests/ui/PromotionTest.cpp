@@ -501,6 +501,54 @@ TEST_F(Promotion, AListLongerThanTheStripTurnsPagesOfFullSizedCellsAndHoldsOnlyT
     EXPECT_EQ(cells(), firstPage) << "the last page leads back to the first";
 }
 
+TEST_F(Promotion, ACacheFolderThatIsALinkIsNeitherWrittenNorEmptied) {
+    offer(config(2));
+    launch();
+    const TempFolder outside;
+    outside.write("photo.jpg", "holiday");
+    const std::string data = platform().dataDir();
+    const auto listing = [](const std::string& folder) {
+        Names names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
+        return names;
+    };
+    for (const std::string& target : {outside.path(), data}) {
+        SCOPED_TRACE(target);
+        std::filesystem::remove_all(cacheFolder());
+        std::filesystem::create_directory_symlink(target, cacheFolder());
+        const Names before = listing(target);
+        launch();
+        EXPECT_EQ(cells(), Names{});
+        EXPECT_TRUE(std::ranges::includes(listing(target), before)) << "nothing was deleted";
+        EXPECT_FALSE(fileExists(target + "/" + kApp)) << "nothing was written";
+        EXPECT_TRUE(std::filesystem::is_symlink(cacheFolder()));
+    }
+}
+
+TEST_F(Promotion, ThePruneRemovesOnlyRegularFilesThatTheCacheWrote) {
+    offer(config(3));
+    launch();
+    const TempFolder outside;
+    outside.write("photo.jpg", "holiday");
+    const auto put = [](const std::string& name) {
+        ASSERT_FALSE(replaceFile(cacheFolder() + "/" + name, "x"));
+    };
+    put("notes.txt");
+    put(kApp + ".~draft");
+    std::filesystem::remove(cacheFolder() + "/" + kApps[2]);
+    std::filesystem::create_symlink(outside / "photo.jpg", cacheFolder() + "/" + kApps[2]);
+    std::filesystem::create_directory(cacheFolder() + "/" + kApps[3]);
+
+    offer(config(1));
+    launch();
+    EXPECT_EQ(cached(), (Names{kApp, kApps[3], kApps[2], "notes.txt"}))
+        << "the unlisted picture and the draft go; a stranger's file, a link and a folder stay";
+    EXPECT_EQ(readFile(outside / "photo.jpg"), "holiday");
+}
+
 TEST_F(Promotion, AFailedLoadLogsWhy) {
     LoopbackServer elsewhere;
     const std::vector<std::pair<std::function<void()>, std::string>> cases{

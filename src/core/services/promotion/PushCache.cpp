@@ -8,18 +8,32 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/RealFolder.h"
 
 namespace vialmix::pushCache {
 namespace {
 
+namespace fs = std::filesystem;
+
+/// Of a regular file of a real folder; none for anything else, which the cache never wrote.
 std::optional<std::uintmax_t> lengthOf(const std::string& path) {
     std::error_code error;
-    const std::uintmax_t length = std::filesystem::file_size(path, error);
+    if (!isRealFolder(fs::path(path).parent_path()) ||
+        !fs::is_regular_file(fs::symlink_status(path, error))) {
+        return std::nullopt;
+    }
+    const std::uintmax_t length = fs::file_size(path, error);
     return error ? std::nullopt : std::optional(length);
 }
 
 std::string templateFolder() {
     return platform().dataDir() + "/PushAsset";
+}
+
+/// The package whose draft the name is; empty for a name that is no draft.
+std::string draftOf(const std::string& name) {
+    static const std::string kDraftEnd = draftPath("");
+    return name.ends_with(kDraftEnd) ? name.substr(0, name.size() - kDraftEnd.size()) : "";
 }
 
 } // namespace
@@ -34,7 +48,16 @@ std::string templatePath(const std::string& package) {
 
 bool makeTemplateFolder() {
     std::error_code ignored;
-    return std::filesystem::create_directories(templateFolder(), ignored);
+    return fs::create_directories(templateFolder(), ignored);
+}
+
+bool canUseTemplateFolder() {
+    if (isRealFolder(templateFolder())) {
+        return true;
+    }
+    logError("『PushManager』" + templateFolder() +
+             " is a link or no folder, so no picture is read, kept or removed there");
+    return false;
 }
 
 Template TemplateFile::read() const {
@@ -65,19 +88,19 @@ Template loadTemplate(const std::string& path) {
 }
 
 void discardTemplate(const std::string& package) {
-    std::error_code error;
-    std::filesystem::remove(templatePath(package), error);
-    if (error) {
+    if (const std::error_code error = removeRegularFile(templateFolder(), package)) {
         logError("Cannot remove " + templatePath(package) + ": " + error.message());
     }
 }
 
-void keepOnlyTemplatesOf(const PushConfig& config) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(templateFolder(), error)) {
-        const std::string name = entry.path().filename();
-        if (!config.names(name) && !entry.is_directory(error)) {
-            std::filesystem::remove(entry.path(), error);
+void keepOnlyTemplatesOf(const PushConfig& config,
+                         const std::function<bool(const std::string&)>& wasListed) {
+    const auto names = regularFilesIn(templateFolder()).value_or(std::vector<std::string>());
+    for (const std::string& name : names) {
+        // A draft is left only by a write that was cut short.
+        const std::string draft = draftOf(name);
+        if (!config.names(name) && wasListed(draft.empty() ? name : draft) &&
+            !removeRegularFile(templateFolder(), name)) {
             logInfo("Removed the picture of an app that is no longer promoted: " + name);
         }
     }
@@ -93,6 +116,13 @@ Routine write(std::string path, std::string content, bool& written) {
         logError("File Write error:" + error.message());
     }
     written = !error;
+}
+
+Routine writeTemplate(const std::string& package, std::string content, bool& written) {
+    written = false;
+    if (canUseTemplateFolder()) {
+        co_await write(templatePath(package), std::move(content), written);
+    }
 }
 
 } // namespace vialmix::pushCache

@@ -45,6 +45,11 @@ bool checkInstalled(const std::string& package) {
     return plainStore().getInt(package) == kInstalled;
 }
 
+/// Every app that a configuration has named has an install state, from before its download.
+bool wasListed(const std::string& package) {
+    return plainStore().has(package);
+}
+
 /// Logs why a picture that was there cannot be shown; true when it was there.
 bool refuse(const std::string& package, const pushCache::Template& read, std::string_view which) {
     if (read.picture || read.whyNot.empty()) {
@@ -126,12 +131,16 @@ Routine PushLoader::DownLoadAssetBundle() {
         logInfo("Create Directory");
     }
     logInfo("Start DownLoad Asset");
-    for (const PushItem& item : pushConfig->PushList) {
-        if (isPlainFileName(item.packageName) && !pushCache::isCurrent(item)) {
-            co_await download(item.packageName);
+    if (pushCache::canUseTemplateFolder()) {
+        for (const PushItem& item : pushConfig->PushList) {
+            if (isPlainFileName(item.packageName) && !pushCache::isCurrent(item)) {
+                co_await download(item.packageName);
+            }
         }
+        pushCache::keepOnlyTemplatesOf(*pushConfig, wasListed);
+    } else {
+        isAllAssetLoad = false;
     }
-    pushCache::keepOnlyTemplatesOf(*pushConfig);
     startRoutine(LoadAsset());
 }
 
@@ -156,7 +165,7 @@ Routine PushLoader::download(std::string package) {
     }
     bool stored = false;
     if (downloaded.picture) {
-        co_await pushCache::write(path, request.body, stored);
+        co_await pushCache::writeTemplate(package, request.body, stored);
     }
     if (stored) {
         assetDic.emplace(package, pushCache::TemplateFile{path});
