@@ -430,6 +430,11 @@ TEST_F(Promotion, ASingleSceneManagerFillsItsOwnCanvasWithoutASceneChange) {
     EXPECT_NE(shown, kApps);
 }
 
+/// Whether the cell holds its picture.
+bool holdsPicture(const std::string& app) {
+    return static_cast<bool>(engine().scene().find(app)->find("picture")->get<Image>()->sprite());
+}
+
 /// Each cell lies on the strip's plate, between the buttons and the board, as large as a button,
 /// and left of the one after it.
 void expectOnTheStrip(const Names& shown) {
@@ -460,14 +465,14 @@ TEST_F(Promotion, CellsKeepToTheStripInBothScenesAndYieldToAToast) {
     GameSenceViewCtr::instance->tipPassToast->setActive(true);
     player.wait(0.1);
     EXPECT_EQ(cells(), Names{});
+    std::filesystem::remove(pushCache::templatePath(kApp));
     GameSenceViewCtr::instance->tipPassToast->setActive(false);
     player.wait(0.1);
     EXPECT_EQ(cells(), kApps);
-}
-
-/// Whether the cell holds its picture.
-bool holdsPicture(const std::string& app) {
-    return static_cast<bool>(engine().scene().find(app)->find("picture")->get<Image>()->sprite());
+    const Image& lost = *engine().scene().find(kApp)->find("picture")->get<Image>();
+    EXPECT_FALSE(lost.sprite());
+    EXPECT_EQ(lost.alpha(), 0) << "a picture that went from the cache leaves its cell bare";
+    EXPECT_TRUE(holdsPicture(kApps[1]));
 }
 
 TEST_F(Promotion, AListLongerThanTheStripTurnsPagesOfFullSizedCellsAndHoldsOnlyThoseInSight) {

@@ -7,11 +7,17 @@
 
 namespace vialmix {
 
-void CellPicture::onDisable() {
-    node().get<Image>()->setSprite(Sprite());
+void CellPicture::onEnable() {
+    // Until the picture is read: an image without one would be a white square.
+    showPicture(Sprite());
+    startRoutine(read());
 }
 
-Routine CellPicture::show() {
+void CellPicture::onDisable() {
+    showPicture(Sprite());
+}
+
+Routine CellPicture::read() {
     pushCache::Template read;
     auto load = [file = file_] { return file.read(); };
     co_await offFrame(std::move(load), read);
@@ -19,7 +25,12 @@ Routine CellPicture::show() {
         // It was read when it was loaded; something else has changed it since.
         logError("『PushManager』Cannot read " + file_.path + " again: " + read.whyNot);
     }
-    node().get<Image>()->setSprite(std::move(read.picture));
+    showPicture(std::move(read.picture));
+}
+
+void CellPicture::showPicture(Sprite picture) {
+    Image& image = *node().get<Image>();
+    image.setAlpha(picture ? 1 : 0).setSprite(std::move(picture));
 }
 
 } // namespace vialmix

@@ -13,10 +13,12 @@ public:
     explicit CellPicture(pushCache::TemplateFile file) : file_(std::move(file)) {}
 
 private:
-    void onEnable() override { startRoutine(show()); }
+    void onEnable() override;
     void onDisable() override;
 
-    Routine show();
+    Routine read();
+    /// Nothing is drawn without a picture.
+    void showPicture(Sprite picture);
 
     pushCache::TemplateFile file_;
 };
