@@ -280,14 +280,32 @@ TEST_F(Promotion, OnlyANameThatWouldLeaveItsFolderIsRefusedAndItIsStillCounted) 
     EXPECT_EQ(loader().pushCount, std::ssize(refused) + std::ssize(taken))
         << "all but the game itself, and none counts as installed";
     for (const std::string& name : refused) {
-        EXPECT_TRUE(plainStore().has(name)) << "the install check counts it: " << name;
+        EXPECT_EQ(plainStore().has(name), name.find('.') != std::string::npos)
+            << "the install check counts it, and keeps a state for a name with a dot: " << name;
     }
+    EXPECT_FALSE(plainStore().has("gems"));
     EXPECT_EQ(requests("a.b") + server.requestsFor("/Loomhall/x") + requests(""), 0);
     EXPECT_FALSE(fileExists(platform().dataDir() + "/x"));
 
     player.tap(taken[1]);
     EXPECT_EQ(device().record().urls,
               Names{"https://store.example.com/store/apps/details?id=a%20b%3Fc%23d%26id%3De"});
+}
+
+TEST_F(Promotion, ANameThatCouldBeOneOfTheGamesKeysLeavesThatKeyAlone) {
+    plainStore().setInt("get_spin_time_key", 1234);
+    json offered = config(1);
+    for (const std::string key : {"bottle_key_new_5", "get_spin_time_key", "version"}) {
+        offered["PushList"].push_back({{"packageName", key}});
+    }
+    offer(offered);
+    launch();
+    launch();
+
+    EXPECT_FALSE(plainStore().has("bottle_key_new_5")) << "no skin is given";
+    EXPECT_EQ(plainStore().getInt("get_spin_time_key"), 1234);
+    EXPECT_NE(plainStore().getFloat("version"), 1.0f) << "nor the scene changed";
+    EXPECT_EQ(loader().pushCount, 4);
 }
 
 TEST_F(Promotion, AnInstalledAppIsReportedOnceAndStaysOutUnlessTheServerKeepsIt) {

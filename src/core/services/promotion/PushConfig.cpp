@@ -77,4 +77,8 @@ bool isPlainFileName(std::string_view name) {
            name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
+bool canKeyAnInstallState(std::string_view name) {
+    return name.find('.') != std::string_view::npos;
+}
+
 } // namespace vialmix

@@ -50,4 +50,9 @@ struct PushConfig {
 /// "..", and it holds no separator and no NUL, at which the system would end the path.
 bool isPlainFileName(std::string_view name);
 
+/// Whether the name may be the key of its install state in the plain store. An app's package name
+/// always holds a dot and the game's own keys never do, so a name without one could otherwise
+/// overwrite a skin's flag or the moment of the last free spin.
+bool canKeyAnInstallState(std::string_view name);
+
 } // namespace vialmix

@@ -32,8 +32,12 @@ Routine fetch(WebRequest& request, float timeOut, bool& succeeded) {
         request, [&succeeded](bool outcome) { succeeded = outcome; }, timeOut);
 }
 
-/// Updates the stored state. An app that was once seen installed counts as installed for good.
+/// Updates the stored state. An app that was once seen installed counts as installed for good. A
+/// name that could be one of the game's own keys is looked up each time and stores nothing.
 bool checkInstalled(const std::string& package) {
+    if (!canKeyAnInstallState(package)) {
+        return AndroidUtil::IsPackageInstalled(package);
+    }
     if (!plainStore().has(package)) {
         plainStore().setInt(package,
                             AndroidUtil::IsPackageInstalled(package) ? kInstalled : kNotInstalled);
