@@ -1,8 +1,10 @@
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <limits>
 
 #include "platform/FileDescriptor.h"
 
@@ -40,6 +42,68 @@ std::error_code writeAndSync(const std::string& path, std::string_view content, 
     return ::fsync(file.get()) == 0 ? std::error_code() : lastError();
 }
 
+FileRead failed(FileRead::Outcome outcome, std::error_code error = {}) {
+    return {.outcome = outcome, .content = {}, .error = error};
+}
+
+/// Why the file could not be opened.
+FileRead openFailure(const std::string& path, std::error_code error) {
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+        return failed(FileRead::Outcome::Missing);
+    }
+    // A socket cannot be opened at all, nor a folder that the mode closes: neither is a file.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        return failed(FileRead::Outcome::NotAFile);
+    }
+    return failed(FileRead::Outcome::Unreadable, error);
+}
+
+/// What is done with a file that holds more than was asked for.
+enum class Beyond { Refused, Ignored };
+
+FileRead readBytes(const std::string& path, size_t count, Beyond beyond) {
+    // Without O_NONBLOCK, the open of a named pipe would wait for a writer for ever.
+    const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
+    if (!file) {
+        return openFailure(path, lastError());
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) {
+        return failed(FileRead::Outcome::Unreadable, lastError());
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return failed(FileRead::Outcome::NotAFile);
+    }
+    // The size is known before a byte is read, so that a huge file costs no memory. The byte
+    // after the last wanted tells a file that grew since, or whose size was not told.
+    const auto size = static_cast<size_t>(status.st_size);
+    const bool refused = beyond == Beyond::Refused;
+    if (refused && size > count) {
+        return failed(FileRead::Outcome::TooLarge);
+    }
+    const size_t wanted = refused && count < std::numeric_limits<size_t>::max() ? count + 1 : count;
+    FileRead read;
+    read.content.reserve(std::min(size, count));
+    std::array<char, kReadChunk> chunk;
+    while (read.content.size() < wanted) {
+        const size_t asked = std::min(chunk.size(), wanted - read.content.size());
+        const ssize_t got = ::read(file.get(), chunk.data(), asked);
+        if (got == 0) {
+            break;
+        }
+        if (got > 0) {
+            read.content.append(chunk.data(), static_cast<size_t>(got));
+        } else if (errno != EINTR) {
+            return failed(FileRead::Outcome::Unreadable, lastError());
+        }
+    }
+    if (read.content.size() > count) {
+        return failed(FileRead::Outcome::TooLarge);
+    }
+    return read;
+}
+
 } // namespace
 
 bool fileExists(const std::string& path) {
@@ -51,23 +115,17 @@ std::error_code checkWritable(const std::string& path) {
     return access(path.c_str(), W_OK) == 0 ? std::error_code() : lastError();
 }
 
-std::optional<std::string> readFile(const std::string& path) {
-    // Without O_NONBLOCK, the open of a named pipe would wait for a writer for ever.
-    const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
-    struct stat status {};
-    if (!file || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return std::nullopt;
-    }
-    std::string content;
-    std::array<char, kReadChunk> chunk;
-    while (const ssize_t count = ::read(file.get(), chunk.data(), chunk.size())) {
-        if (count > 0) {
-            content.append(chunk.data(), static_cast<size_t>(count));
-        } else if (errno != EINTR) {
-            return std::nullopt;
-        }
-    }
-    return content;
+FileRead readWholeFile(const std::string& path, size_t largest) {
+    return readBytes(path, largest, Beyond::Refused);
+}
+
+FileRead readFileStart(const std::string& path, size_t count) {
+    return readBytes(path, count, Beyond::Ignored);
+}
+
+std::optional<std::string> readFile(const std::string& path, size_t largest) {
+    FileRead read = readWholeFile(path, largest);
+    return read ? std::optional(std::move(read.content)) : std::nullopt;
 }
 
 std::string draftPath(const std::string& path) {
