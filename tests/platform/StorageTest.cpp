@@ -4,6 +4,7 @@
 #include <iostream>
 #include <map>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
@@ -11,6 +12,7 @@
 #include <sys/wait.h>
 
 #include "platform/Files.h"
+#include "platform/JsonText.h"
 #include "platform/Preferences.h"
 #include "platform/SaveFiles.h"
 #include "platform/storage/DataFolder.h"
@@ -140,6 +142,40 @@ TEST(Preferences, AValueThatIsNoIntReadsAsTheDefault) {
         EXPECT_EQ(store.getInt("coin", 7), 7) << json;
     }
     EXPECT_FALSE(store.putJson("coin", "{"));
+}
+
+TEST(JsonText, NestingIsCountedOutsideStringsOnly) {
+    const auto nested = [](int depth) {
+        return std::string(depth, '[') + '1' + std::string(depth, ']');
+    };
+    const struct {
+        std::string text;
+        bool refused;
+    } cases[] = {
+        {nested(64), false},
+        {nested(65), true},
+        {R"(["[[[)" + nested(64) + R"("])", false},
+        {R"(["\"[[[)" + nested(64) + R"("])", false},
+        {R"(["\\",)" + nested(65) + "]", true},
+    };
+    for (const auto& [text, refused] : cases) {
+        EXPECT_EQ(parseJsonText(text).is_discarded(), refused) << text;
+    }
+}
+
+TEST(SaveFiles, ARecordOfAMegabyteOfMembersIsRead) {
+    // A reader that looked over an object again as each member ends would take minutes.
+    std::string members;
+    for (int member = 0; member < 70'000; ++member) {
+        members += fmt::format(R"("{}": {{"a": 1}}, )", member);
+    }
+    TestPlatform game;
+    game.quit();
+    game.folder.write("Goods.es3", R"({"Goods": {)" + members + R"("number": 5}})");
+    ASSERT_GT(fs::file_size(game.folder / "Goods.es3"), 1'000'000);
+    game.launch();
+    EXPECT_EQ(savedNumber("Goods"), 5);
+    EXPECT_THAT(game->takeNotices(), IsEmpty());
 }
 
 TEST(Storage, TheEncryptedStoreShowsNothingAndNoticesTampering) {
