@@ -146,6 +146,17 @@ TEST_F(Promotion, ABadAnswerNeverHarmsTheCachedConfiguration) {
     EXPECT_EQ(cells(), Names{kApp});
 }
 
+TEST_F(Promotion, ACachedConfigurationLargerThanAnyDownloadIsNotUsed) {
+    offer(config(1));
+    launch();
+    serve("PushConfig", "{}", 404);
+    const std::string cached = readFile(pushCache::configPath()).value();
+    ASSERT_FALSE(replaceFile(pushCache::configPath(),
+                             cached + std::string(pushCache::kMaxConfigBytes, ' ')));
+    launch();
+    EXPECT_EQ(cells(), Names{});
+}
+
 TEST_F(Promotion, ABadDownloadLeavesTheOldPictureAndIsRetried) {
     offer(config(1));
     launch();

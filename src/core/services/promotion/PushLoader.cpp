@@ -110,7 +110,9 @@ Routine PushLoader::LoadConfig() {
 }
 
 std::string PushLoader::storedConfigText() const {
-    const std::optional<std::string> cached = readFile(pushCache::configPath());
+    // A cached configuration larger than any download is not the one that was cached.
+    const std::optional<std::string> cached =
+        readFile(pushCache::configPath(), pushCache::kMaxConfigBytes);
     return cached ? *cached : resources().text(resourceURL).value_or("");
 }
 
