@@ -1,5 +1,8 @@
 #include "platform/SaveFiles.h"
 
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include <fmt/core.h>
@@ -14,9 +17,28 @@
 namespace vialmix {
 
 using Json = nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string faultOf(FileRead::Outcome outcome) {
+    switch (outcome) {
+    case FileRead::Outcome::NotAFile:
+        return "it is no regular file";
+    case FileRead::Outcome::TooLarge:
+        return fmt::format("it holds more than the {} bytes of any record",
+                           SaveFiles::kLargestRecord);
+    default:
+        return "";
+    }
+}
+
+} // namespace
 
 SaveFiles::SaveFiles(std::string folder, Notices& notices)
-    : folder_(std::move(folder)), notices_(notices) {}
+    : folder_(std::move(folder)), notices_(notices) {
+    readAll();
+}
 
 bool SaveFiles::load(const std::string& name, const std::function<void(const Json&)>& read) {
     File& file = fileOf(name);
@@ -24,6 +46,9 @@ bool SaveFiles::load(const std::string& name, const std::function<void(const Jso
         return false;
     }
     try {
+        if (!file.fault.empty()) {
+            throw std::runtime_error(file.fault);
+        }
         const Json whole = parseJsonText(*file.content);
         if (whole.is_discarded()) {
             throw std::runtime_error("the file is not JSON");
@@ -66,13 +91,34 @@ WriteBatch SaveFiles::takeChanges() {
     return batch;
 }
 
-SaveFiles::File& SaveFiles::fileOf(const std::string& name) {
-    const auto [entry, isNew] = files_.try_emplace(name);
-    if (isNew && fileExists(pathOf(name))) {
-        // A file that cannot be read counts as damaged, not as missing.
-        entry->second.content = readFile(pathOf(name)).value_or("");
+void SaveFiles::readAll() {
+    // All at the launch, so that a file that the system will not hand over (its mode, a read
+    // error) stops the game before a record is taken for missing and written over. That is no
+    // damage: once the file can be read again, the game goes on from it.
+    std::error_code error;
+    for (fs::directory_iterator entry(folder_, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string found = entry->path().filename();
+        if (found.size() <= kExtension.size() || !found.ends_with(kExtension)) {
+            continue;
+        }
+        const std::string name = found.substr(0, found.size() - kExtension.size());
+        FileRead read = readWholeFile(pathOf(name), kLargestRecord);
+        if (read.outcome == FileRead::Outcome::Unreadable) {
+            throw std::runtime_error(
+                fmt::format("cannot read {}: {}", pathOf(name), read.error.message()));
+        }
+        if (read.outcome != FileRead::Outcome::Missing) {
+            files_[name] = {.content = std::move(read.content), .fault = faultOf(read.outcome)};
+        }
     }
-    return entry->second;
+    if (error) {
+        throw std::system_error(error, "cannot read the data folder " + folder_);
+    }
+}
+
+SaveFiles::File& SaveFiles::fileOf(const std::string& name) {
+    return files_[name];
 }
 
 void SaveFiles::setAside(const std::string& name, File& file) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -19,12 +21,21 @@ public:
     /// Of what one frame changed, the wallet is written last.
     enum class Kind { Goods, Wallet };
 
+    /// No record is larger: the daily record, the one that grows, takes about 3.5 MB after a
+    /// century of daily play.
+    static constexpr size_t kLargestRecord = 16 * 1024 * 1024;
+
+    /// Reads every record of the folder. Throws std::runtime_error, having changed nothing, when
+    /// one of them is there but cannot be read.
     SaveFiles(std::string folder, Notices& notices);
 
-    static std::string fileName(const std::string& name) { return name + ".es3"; }
+    static constexpr std::string_view kExtension = ".es3";
 
-    /// Hands the record to `read`; false when there is none. A file that is not a record, or that
-    /// makes `read` throw, is moved aside with a notice and counts as none.
+    static std::string fileName(const std::string& name) { return name + std::string(kExtension); }
+
+    /// Hands the record to `read`; false when there is none. A file that is not a record (no
+    /// regular file, larger than `kLargestRecord`, not JSON) or that makes `read` throw is moved
+    /// aside with a notice and counts as none.
     bool load(const std::string& name, const std::function<void(const nlohmann::json&)>& read);
     void save(const std::string& name, const nlohmann::json& record, Kind kind = Kind::Goods);
     void remove(const std::string& name);
@@ -38,6 +49,8 @@ public:
 private:
     struct File {
         std::optional<std::string> content;
+        /// Why the file found at the launch is no record, whatever it holds.
+        std::string fault;
         Kind kind = Kind::Goods;
         bool changed = false;
         /// Damaged, and still in place: it must not be written over.
@@ -45,6 +58,7 @@ private:
     };
 
     std::string pathOf(const std::string& name) const { return folder_ + '/' + fileName(name); }
+    void readAll();
     File& fileOf(const std::string& name);
     void setAside(const std::string& name, File& file);
 

@@ -1,8 +1,10 @@
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <set>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -49,6 +51,14 @@ void buy(int number) {
 std::vector<int> purchases() {
     return {savedNumber("Goods"), plainStore().getInt("skin"), secretStore().getInt("price"),
             savedNumber("Wallet")};
+}
+
+/// In bytes.
+rlim_t addressSpaceInUse() {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
 }
 
 /// While it lives, no file can grow past `bytes`.
@@ -253,6 +263,16 @@ void removed(const std::string& path) {
     fs::remove(path);
 }
 
+/// Blanks after its end, which a JSON reader skips.
+Spoil paddedTo(size_t bytes) {
+    return rewritten([=](std::string& content) { content.resize(bytes, ' '); });
+}
+
+/// Zeros after its end, which take no room on the disk.
+Spoil grownTo(std::uintmax_t bytes) {
+    return [bytes](const std::string& path) { fs::resize_file(path, bytes); };
+}
+
 /// What a test can tell of what is at the path.
 std::pair<fs::file_type, std::optional<std::string>> found(const std::string& path) {
     return {fs::symlink_status(path).type(), readFile(path)};
@@ -288,6 +308,16 @@ void buyAndGetKilled(TestPlatform& game, int number) {
     ASSERT_TRUE(fs::exists(game.folder / "preferences.db-wal"));
 }
 
+/// Buys 1, and quits, or is killed with the write-ahead log as a kill leaves it.
+void buyAndQuit(TestPlatform& game, bool killed) {
+    if (killed) {
+        buyAndGetKilled(game, 1);
+    } else {
+        buy(1);
+        game.quit();
+    }
+}
+
 TEST(Storage, ADamagedFileIsSetAsideAndTheGameSaysSoAndGoesOn) {
     const std::vector<std::string> storeFiles = {"preferences.db", "preferences.db-wal",
                                                  "preferences.key"};
@@ -307,6 +337,7 @@ TEST(Storage, ADamagedFileIsSetAsideAndTheGameSaysSoAndGoesOn) {
         {"preferences.db", removed, true, {1, 0, 0, 1}},
         {"preferences.db-wal", flipped(20), true, {1, 0, 0, 1}},
         {"preferences.db-wal", flipped(kFirstFramesPage + 100), true, {1, 0, 0, 1}},
+        {"preferences.db-wal", grownTo(StoreDatabase::kLargestLog + 1), true, {1, 0, 0, 1}},
         // The plain store needs no key, and is kept.
         {"preferences.key", cutTo(10), false, {1, 1, 0, 1}},
         {"preferences.key", flipped(0), false, {1, 1, 0, 1}},
@@ -315,6 +346,7 @@ TEST(Storage, ADamagedFileIsSetAsideAndTheGameSaysSoAndGoesOn) {
         {"Goods.es3", cutTo(0), false, {0, 1, 1, 1}},
         {"Goods.es3", cutTo(0, R"({"Goods": {"number": "one"}})"), false, {0, 1, 1, 1}},
         {"Goods.es3", replacedBy(fs::file_type::fifo), false, {0, 1, 1, 1}},
+        {"Goods.es3", paddedTo(SaveFiles::kLargestRecord + 1), false, {0, 1, 1, 1}},
         {"vialmix.log", replacedBy(fs::file_type::fifo), false, {1, 1, 1, 1}},
         {"vialmix.log", replacedBy(fs::file_type::directory), false, {1, 1, 1, 1}},
         {"events.jsonl", replacedBy(fs::file_type::fifo), false, {1, 1, 1, 1}},
@@ -328,12 +360,7 @@ TEST(Storage, ADamagedFileIsSetAsideAndTheGameSaysSoAndGoesOn) {
     for (const auto& [file, spoil, killed, left] : cases) {
         SCOPED_TRACE(file + " in case " + std::to_string(number++));
         TestPlatform game;
-        if (killed) {
-            buyAndGetKilled(game, 1);
-        } else {
-            buy(1);
-            game.quit();
-        }
+        buyAndQuit(game, killed);
         spoil(game.folder / file);
         game.folder.write(file + ".damaged-1", "an earlier one");
         std::map<std::string, decltype(found(""))> before;
@@ -572,6 +599,9 @@ TEST(Storage, TheWalletIsNotWrittenWhenTheStoresCannotBe) {
     EXPECT_THAT(purchases(), ElementsAre(2, 1, 1, 1));
 }
 
+/// A user for whom the modes of files hold, unlike root.
+constexpr uid_t kNobody = 65534;
+
 TEST(StorageDeathTest, AReadOnlyFolderIsStillRead) {
     TestPlatform game;
     buy(1);
@@ -582,7 +612,6 @@ TEST(StorageDeathTest, AReadOnlyFolderIsStillRead) {
     fs::permissions(game.folder.path(), fs::perms(0555));
 
     const auto play = [&game] {
-        constexpr uid_t kNobody = 65534;
         if (getuid() == 0 && setuid(kNobody) != 0) {
             _exit(2);
         }
@@ -594,6 +623,83 @@ TEST(StorageDeathTest, AReadOnlyFolderIsStillRead) {
     };
     EXPECT_EXIT(play(), testing::ExitedWithCode(0), "cannot be saved");
     fs::permissions(game.folder.path(), fs::perms::owner_all);
+}
+
+std::set<std::string> namesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename());
+    }
+    return names;
+}
+
+TEST(StorageDeathTest, AFileThatCannotBeReadStopsTheGameAndKeepsEverything) {
+    const struct {
+        std::string file;
+        bool killed;
+    } cases[] = {
+        {"preferences.db", false},
+        {"preferences.db-wal", true},
+        {"preferences.key", false},
+        {"Goods.es3", false},
+    };
+    for (const auto& [file, killed] : cases) {
+        SCOPED_TRACE(file);
+        TestPlatform game;
+        buyAndQuit(game, killed);
+        if (getuid() == 0) {
+            for (const auto& entry : fs::directory_iterator(game.folder.path())) {
+                ASSERT_EQ(chown(entry.path().c_str(), kNobody, kNobody), 0);
+            }
+            ASSERT_EQ(chown(game.folder.path().c_str(), kNobody, kNobody), 0);
+        }
+        fs::permissions(game.folder / file, fs::perms::none);
+        const std::set<std::string> before = namesIn(game.folder.path());
+
+        const auto launch = [&game] {
+            if (getuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+                _exit(2);
+            }
+            try {
+                game.launch();
+            } catch (const std::runtime_error& error) {
+                std::cerr << error.what() << '\n';
+                _exit(0);
+            }
+            _exit(1);
+        };
+        EXPECT_EXIT(launch(), testing::ExitedWithCode(0), "cannot read .*/" + file + ": ");
+        EXPECT_EQ(namesIn(game.folder.path()), before);
+
+        // Once the file can be read again, the game goes on from it.
+        fs::permissions(game.folder / file, fs::perms::owner_read | fs::perms::owner_write);
+        game.launch();
+        EXPECT_THAT(purchases(), ElementsAre(1, 1, 1, 1));
+        EXPECT_THAT(game->takeNotices(), IsEmpty());
+    }
+}
+
+TEST(StorageDeathTest, ADatabaseLargerThanTheMemoryIsReadAsThePagesItNames) {
+    TestPlatform game;
+    buy(1);
+    game.quit();
+    constexpr std::uintmax_t kGrown = std::uintmax_t{4} << 30;
+    fs::resize_file(game.folder / "preferences.db", kGrown);
+
+    const auto play = [&game] {
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+        // Less room than the file would take, as on a phone. The sanitizers reserve far more.
+        const rlim_t room = (std::uintmax_t{2} << 30) + addressSpaceInUse();
+        const rlimit limit{room, room};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) {
+            _exit(2);
+        }
+#endif
+        game.launch();
+        _exit(purchases() == std::vector{1, 1, 1, 1} ? 0 : 1);
+    };
+    EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(fs::file_size(game.folder / "preferences.db"), kGrown);
 }
 
 TEST(Storage, AFolderWhosePathIsTooLongForTheStoresIsRefusedAtTheStart) {

@@ -44,14 +44,22 @@ bool isRegularFile(const std::string& path) {
     return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored));
 }
 
-/// A file that is missing, or no regular file, is damaged; one that cannot be read is left to the
-/// library, which says why.
-bool isDamaged(const std::string& path, const std::function<bool(std::string_view)>& isBad) {
+[[noreturn]] void refuseUnreadable(const std::string& path, const FileRead& read) {
+    throw std::runtime_error(fmt::format("cannot read {}: {}", path, read.error.message()));
+}
+
+/// A file that is missing, no regular file (a link included) or too large is damaged. One that the
+/// system will not hand over says nothing of what it holds, and stops the game with everything
+/// kept.
+bool isDamaged(const FileRead& read, const std::string& path,
+               const std::function<bool(std::string_view)>& isBad) {
     if (!isRegularFile(path)) {
         return true;
     }
-    const std::optional<std::string> content = readFile(path);
-    return content && isBad(*content);
+    if (read.outcome == FileRead::Outcome::Unreadable) {
+        refuseUnreadable(path, read);
+    }
+    return !read || isBad(read.content);
 }
 
 /// The library takes a file cut shorter than a page for a new database.
@@ -115,8 +123,12 @@ size_t StoreDatabase::longestFolderPath() {
 }
 
 LoadedStores StoreDatabase::load(Notices& notices) {
-    if (auto key = readFile(keyPath_); key && key->size() == StoreCipher::kKeyBytes) {
-        cipher_.emplace(std::move(*key));
+    // A key of another size is damaged, and is found so when the secret entries do not open.
+    if (FileRead key = readWholeFile(keyPath_, StoreCipher::kKeyBytes);
+        key && key.content.size() == StoreCipher::kKeyBytes) {
+        cipher_.emplace(std::move(key.content));
+    } else if (key.outcome == FileRead::Outcome::Unreadable) {
+        refuseUnreadable(keyPath_, key);
     }
     bool damaged = finishSettingAside();
     LoadedStores loaded;
@@ -163,8 +175,10 @@ void StoreDatabase::write(const StoreChanges& changes) {
 }
 
 std::optional<StoreChanges> StoreDatabase::readIfSound() const {
-    if (isDamaged(path_, isNoDatabase) ||
-        (isThere(logPath(path_)) && isDamaged(logPath(path_), writeAheadLogIsDamaged))) {
+    // The header tells a database; the library reads the rest as it needs it.
+    const std::string log = logPath(path_);
+    if (isDamaged(readFileStart(path_, kDatabaseHeader.size()), path_, isNoDatabase) ||
+        (isThere(log) && isDamaged(readWholeFile(log, kLargestLog), log, writeAheadLogIsDamaged))) {
         logError(path_ + " or its write-ahead log is no database");
         return std::nullopt;
     }
@@ -250,9 +264,9 @@ bool StoreDatabase::setAside(const Changes& plain) {
 
 bool StoreDatabase::finishSettingAside() {
     const std::string draft = draftPath(path_);
-    const std::optional<std::string> content =
-        isRegularFile(draft) ? readFile(draft) : std::nullopt;
-    if (!content || isNoDatabase(*content) || isThere(draft + "-journal")) {
+    const FileRead header = isRegularFile(draft) ? readFileStart(draft, kDatabaseHeader.size())
+                                                 : FileRead{.outcome = FileRead::Outcome::NotAFile};
+    if (!header || isNoDatabase(header.content) || isThere(draft + "-journal")) {
         return false;
     }
     // Told when what it replaces is still in place; the launch that moved that has told.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ struct LoadedStores {
 /// install's random key in preferences.key. Neither file is made before the first write.
 class StoreDatabase {
 public:
+    /// The library's write-ahead log grows little past a thousand pages of 4 KiB before a
+    /// checkpoint starts it over; a larger one is not the game's, and is damaged.
+    static constexpr size_t kLargestLog = 32 * 1024 * 1024;
+
     explicit StoreDatabase(const std::string& folder);
     ~StoreDatabase();
 
@@ -33,8 +38,9 @@ public:
     /// Every entry. A damaged database, or one whose encrypted entries do not open with the key,
     /// is moved aside with its log and key, with a notice, and replaced by one that holds the
     /// plain entries; a log without its database is moved aside too. A set-aside that a kill cut
-    /// short is finished. Throws std::runtime_error when a database
-    /// cannot be read for any other reason.
+    /// short is finished. Throws std::runtime_error, having changed nothing, when a file is there
+    /// but the system will not hand it over (its mode, a read error), and when a database cannot
+    /// be read for any other reason.
     LoadedStores load(Notices& notices);
 
     /// One transaction. Throws std::runtime_error, and changes nothing, when the disk refuses it.
