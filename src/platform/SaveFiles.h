@@ -21,8 +21,8 @@ public:
     /// Of what one frame changed, the wallet is written last.
     enum class Kind { Goods, Wallet };
 
-    /// No record is larger: the daily record, the one that grows, takes about 3.5 MB after a
-    /// century of daily play.
+    /// Far more than any record that the game writes: the daily record, the one that grows, takes
+    /// about 3.5 MB after a century of daily play.
     static constexpr size_t kLargestRecord = 16 * 1024 * 1024;
 
     /// Reads every record of the folder. Throws std::runtime_error, having changed nothing, when

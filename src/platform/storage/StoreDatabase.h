@@ -38,9 +38,9 @@ public:
     /// Every entry. A damaged database, or one whose encrypted entries do not open with the key,
     /// is moved aside with its log and key, with a notice, and replaced by one that holds the
     /// plain entries; a log without its database is moved aside too. A set-aside that a kill cut
-    /// short is finished. Throws std::runtime_error, having changed nothing, when a file is there
-    /// but the system will not hand it over (its mode, a read error), and when a database cannot
-    /// be read for any other reason.
+    /// short is finished. Throws std::runtime_error when a file is there but the system will not
+    /// hand it over (its mode, a read error), which is no damage, and when a database cannot be
+    /// read for any other reason.
     LoadedStores load(Notices& notices);
 
     /// One transaction. Throws std::runtime_error, and changes nothing, when the disk refuses it.
