@@ -53,12 +53,19 @@ std::vector<int> purchases() {
             savedNumber("Wallet")};
 }
 
-/// In bytes.
-rlim_t addressSpaceInUse() {
+/// Leaves the process `bytes` of address space beyond what it uses, as a phone's memory would.
+/// The sanitizers reserve far more than a phone has, and go without.
+bool leaveAddressSpace([[maybe_unused]] rlim_t bytes) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return true;
+#else
     std::ifstream statm("/proc/self/statm");
     rlim_t pages = 0;
     statm >> pages;
-    return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+    const rlim_t room = bytes + pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+    const rlimit limit{room, room};
+    return setrlimit(RLIMIT_AS, &limit) == 0;
+#endif
 }
 
 /// While it lives, no file can grow past `bytes`.
@@ -687,14 +694,9 @@ TEST(StorageDeathTest, ADatabaseLargerThanTheMemoryIsReadAsThePagesItNames) {
     fs::resize_file(game.folder / "preferences.db", kGrown);
 
     const auto play = [&game] {
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-        // Less room than the file would take, as on a phone. The sanitizers reserve far more.
-        const rlim_t room = (std::uintmax_t{2} << 30) + addressSpaceInUse();
-        const rlimit limit{room, room};
-        if (setrlimit(RLIMIT_AS, &limit) != 0) {
+        if (!leaveAddressSpace(rlim_t{2} << 30)) {
             _exit(2);
         }
-#endif
         game.launch();
         _exit(purchases() == std::vector{1, 1, 1, 1} ? 0 : 1);
     };
