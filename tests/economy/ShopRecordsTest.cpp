@@ -88,6 +88,8 @@ TEST(ShopRecords, AWakeOfTheWaterSceneChangesNeither) {
     }
     plainStore().setInt("bg_skin_id", 3);
     player.folder.write("ShopData.es3", shopFormSave({5}, {2, 4}, 2));
+    // Save files are read as the game starts.
+    player.relaunch();
     const Records saved = recordsWith(loadRecord<ShopData>());
     ASSERT_EQ(saved.shopForm.size(), 3u);
 
@@ -192,6 +194,7 @@ TEST(ShopRecords, EachGrantWritesTheRecordOfItsOwnShopAlone) {
         }
         grantSkin(SkinKind::Background, kBattleBackground);
         player.folder.write("ShopData.es3", shopFormSave({1, 2, 4, 5, 6, 7}, {1, 2, 4, 5, 6}, 0));
+        player.relaunch();
         player.bootAt(kLevel);
         const Records before = recordsWith(dataManager().ShopData);
         grant.give(player);
