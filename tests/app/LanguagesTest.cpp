@@ -217,7 +217,9 @@ bool isDwarfedOnItsScreen(const Text& label, const std::vector<const Text*>& scr
     return isDwarfedByNeighbour(label, shown);
 }
 
-// A missing text is a fault, which the player reports.
+// A missing text is a fault, which the player reports. The buttons of a dialog may take turns, as
+// the rating form's do after a star is tapped, so each is held against all the others, shown or
+// not.
 TEST_P(EveryScreen, FitsInEveryLanguageWithNoMissingTextOrGlyph) {
     Player player({GetParam()});
     player.bootAt(kLevel);
@@ -228,7 +230,8 @@ TEST_P(EveryScreen, FitsInEveryLanguageWithNoMissingTextOrGlyph) {
         for (const auto& shownTogether : byScreen(refreshedLabels())) {
             for (const Text* label : shownTogether.second) {
                 if (!label->fits() || label->hasMissingGlyphs() ||
-                    isDwarfedOnItsScreen(*label, shownTogether.second)) {
+                    isDwarfedOnItsScreen(*label, shownTogether.second) ||
+                    outlinesNeighbourButton(*label, shownTogether.second)) {
                     flaws.insert(std::string(languageName(language)) + ": " + label->text());
                 }
             }

@@ -5,7 +5,9 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/text/LoneWords.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/EvenTextSize.h"
+#include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextNeighbours.h"
 #include "platform/Bitmap.h"
@@ -116,6 +118,38 @@ TEST_F(TextTest, ALabelFarSmallerThanItsNeighboursIsCaughtAndAnEvenRowIsNot) {
     engine.frame(0);
     EXPECT_EQ(labels.front()->shownFontSize(), longest.shownFontSize());
     EXPECT_FALSE(isDwarfedByNeighbour(longest, labels));
+}
+
+TEST_F(TextTest, AButtonWhoseWordsWrapBesideOneLineButtonsIsCaught) {
+    const auto button = [](Node& group, const char* words) -> Text& {
+        Node& node = group.add(words).setSize({200, 130});
+        node.attach<Button>();
+        return node.add("Words").setSize(node.size()).attach<Text>(words).setWrap(true);
+    };
+    Node& dialog = engine.scene().add("Dialog");
+    Text& resign = button(dialog, "Give up");
+    Text& playOn = button(dialog, "Spela vidare");
+    ASSERT_EQ(resign.lineCount(), 1u);
+    ASSERT_EQ(playOn.lineCount(), 2u);
+    const std::vector<const Text*> pair{&resign, &playOn};
+    EXPECT_TRUE(outlinesNeighbourButton(playOn, pair));
+    EXPECT_FALSE(outlinesNeighbourButton(resign, pair));
+
+    Text& boxed = button(dialog.add("Box"), "Next");
+    EXPECT_TRUE(outlinesNeighbourButton(playOn, std::vector<const Text*>{&boxed}));
+
+    Node& grid = engine.scene().add("Grid");
+    grid.attach<GridLayout>(Vec2(200, 130));
+    Text& cell = button(grid, "Bahasa Indonesia");
+    const std::vector<const Text*> cells{&button(grid, "Dansk"), &cell};
+    Text& elsewhere = button(engine.scene().add("Other").add("Dialog"), "OK");
+    Text& plain = dialog.add("Caption").setSize({200, 130}).attach<Text>("Spela vidare");
+    plain.setWrap(true);
+    ASSERT_EQ(cell.lineCount(), 2u);
+    ASSERT_EQ(plain.lineCount(), 2u);
+    EXPECT_FALSE(outlinesNeighbourButton(cell, cells)) << "cells of a list";
+    EXPECT_FALSE(outlinesNeighbourButton(playOn, std::vector<const Text*>{&elsewhere}));
+    EXPECT_FALSE(outlinesNeighbourButton(plain, pair)) << "no button's words";
 }
 
 TEST_F(TextTest, ArabicJoinsItsLettersAndPutsTheNumberOnTheLeft) {

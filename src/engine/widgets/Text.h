@@ -53,6 +53,8 @@ public:
     /// `isDwarfedByNeighbour`.
     bool fits() const;
     bool hasMissingGlyphs() const { return fitted().layout->missingGlyphs > 0; }
+    /// The lines that it was broken into, as it is shown.
+    std::size_t lineCount() const { return fitted().layout->lines.size(); }
 
 protected:
     void buildMesh(Mesh& mesh) override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Text.h"
 
 namespace vialmix {
@@ -46,12 +48,39 @@ bool areNeighbours(const Text& a, const Text& b) {
            (along < 0 && across >= 0 && across < reach);
 }
 
+/// The button whose words the label is, or null.
+const Node* buttonOf(const Text& label) {
+    const Node* parent = label.node().parent();
+    return parent && parent->get<Button>() ? parent : nullptr;
+}
+
+/// The cells of a grid, such as the languages of a list, each hold a name of their own length.
+bool areNeighbourButtons(const Text& a, const Text& b) {
+    const Node* first = buttonOf(a);
+    const Node* second = buttonOf(b);
+    if (!first || !second || first == second || b.text().empty()) {
+        return false;
+    }
+    const Node* group = first->parent();
+    const Node* other = second->parent();
+    if (!group || !other || group->get<GridLayout>()) {
+        return false;
+    }
+    return group == other || group == other->parent() || group->parent() == other;
+}
+
 } // namespace
 
 bool isDwarfedByNeighbour(const Text& label, std::span<const Text* const> others) {
     const float shrink = shrinkOf(label);
     return !label.text().empty() && std::ranges::any_of(others, [&](const Text* other) {
         return areNeighbours(label, *other) && shrink < kLeastShareOfNeighbour * shrinkOf(*other);
+    });
+}
+
+bool outlinesNeighbourButton(const Text& label, std::span<const Text* const> others) {
+    return !label.text().empty() && std::ranges::any_of(others, [&](const Text* other) {
+        return areNeighbourButtons(label, *other) && label.lineCount() > other->lineCount();
     });
 }
 

@@ -15,4 +15,10 @@ inline constexpr float kLeastShareOfNeighbour = 0.8f;
 /// sizes apart. Labels that lie over each other are not neighbours.
 bool isDwarfedByNeighbour(const Text& label, std::span<const Text* const> others);
 
+/// Whether `label`, the words of a button, was broken into more lines than the words of another
+/// button among `others` in the same row or dialog. Such buttons have the same parent, or one
+/// stands in a box beside the other; the cells of a grid are not neighbours. A label that wraps
+/// where its neighbours hold one line reads as a fault even when it fits.
+bool outlinesNeighbourButton(const Text& label, std::span<const Text* const> others);
+
 } // namespace vialmix

@@ -122,7 +122,8 @@ std::vector<Screen::Label> labelsInSight() {
     }
     std::vector<Screen::Label> labels;
     for (const Text* label : seen) {
-        const bool fits = label->fits() && !isDwarfedByNeighbour(*label, seen);
+        const bool fits = label->fits() && !isDwarfedByNeighbour(*label, seen) &&
+                          !outlinesNeighbourButton(*label, seen);
         labels.push_back({parseMarkup(label->text()).text, fits});
     }
     return labels;
