@@ -11,6 +11,7 @@
 #include "core/localisation/LocalizationManager.h"
 #include "core/state/GameState.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Text.h"
 #include "pipes/PipePlayer.h"
 #include "pipes/play/DailyLimits.h"
 #include "platform/Clock.h"
@@ -137,6 +138,39 @@ TEST(DailyChallengeTest, TheTrophiesStandOnTheirPanelInEitherReadingDirection) {
                   language == LanguageEnum::Arabic);
         LocalizationManager::Instance()->ChangeLang(LanguageEnum::English);
     }
+}
+
+/// The span of a label's lines in world units.
+std::pair<float, float> shownSpan(const Text& label) {
+    const Rect shown = label.shownBounds();
+    return {label.node().toWorld(shown.min).x, label.node().toWorld(shown.max).x};
+}
+
+TEST(DailyChallengeTest, TheTrophiesLabelsStandApartUnderTheirTrophiesInEveryLanguage) {
+    DailyPlayer player;
+    player.openCalendar();
+    const ProgressBarCtrl& progress = *DailyChallengeCalendarUIForm::instance->ProgressBarCtrl;
+    const Rect panel = progress.node().worldBounds();
+    for (int index = 0; index < kLanguageCount; ++index) {
+        const auto language = static_cast<LanguageEnum>(index);
+        SCOPED_TRACE(languageFolder(language));
+        LocalizationManager::Instance()->ChangeLang(language);
+        player.wait(0.1);
+        std::vector<std::pair<float, float>> spans;
+        for (const char* mark : {"Bronze", "Silver", "Golden"}) {
+            Node& post = *progress.node().find(mark);
+            const Text& label = *post.getInChildren<Text>();
+            const auto [left, right] = shownSpan(label);
+            EXPECT_TRUE(left < post.worldPosition().x && post.worldPosition().x < right) << mark;
+            EXPECT_TRUE(panel.min.x < left && right < panel.max.x) << mark;
+            spans.emplace_back(left, right);
+        }
+        std::ranges::sort(spans);
+        for (std::size_t i = 0; i + 1 < spans.size(); ++i) {
+            EXPECT_GE(spans[i + 1].first - spans[i].second, ProgressBarCtrl::kLabelGap - 0.5f);
+        }
+    }
+    LocalizationManager::Instance()->ChangeLang(LanguageEnum::English);
 }
 
 TEST(DailyChallengeTest, CoinsReplaceARewardThatThePlayerOwnsAlready) {
