@@ -21,6 +21,13 @@ Node& box(Node& parent, std::string name, const Slot& slot) {
     return place(parent.add(std::move(name)), slot);
 }
 
+Node& mirrorImage(Node& parent, std::string name, const Slot& slot) {
+    Node& node = box(parent, std::move(name), slot);
+    Mirroring* mirroring = node.get<Mirroring>();
+    (mirroring ? *mirroring : node.attach<Mirroring>()).setPoints(true);
+    return node;
+}
+
 Node& sheet(Node& parent, std::string name, Vec2 margin) {
     return parent.add(std::move(name)).stretch(margin);
 }

@@ -12,6 +12,11 @@ Node& place(Node& node, const Slot& slot);
 
 Node& box(Node& parent, std::string name, const Slot& slot);
 
+/// A box whose content is drawn as in a mirror where the labels read from right to left, so that
+/// what leans or is turned leans and turns the other way. Words in it would read backwards, so it
+/// holds pictures only.
+Node& mirrorImage(Node& parent, std::string name, const Slot& slot);
+
 /// A box that covers its parent, less `margin` on every side.
 Node& sheet(Node& parent, std::string name, Vec2 margin = {0, 0});
 

@@ -9,7 +9,6 @@
 #include "core/skins/SkinItem.h"
 #include "engine/widgets/Bleed.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/Mirroring.h"
 #include "ui/motion/UIZhuanQuanTool.h"
 #include "ui/theme/Boxes.h"
 #include "ui/theme/Palette.h"
@@ -62,11 +61,8 @@ private:
 } // namespace
 
 Image& picture(Node& parent, const std::string& name, const Slot& slot, Color tint) {
-    Node& node = box(parent, name, slot);
-    if (pointsAlongTheLine(name)) {
-        Mirroring* mirroring = node.get<Mirroring>();
-        (mirroring ? *mirroring : node.attach<Mirroring>()).setPoints(true);
-    }
+    Node& node =
+        pointsAlongTheLine(name) ? mirrorImage(parent, name, slot) : box(parent, name, slot);
     return node.attach<Image>(Sprite(name)).setKeepAspect(true).setColor(tint);
 }
 

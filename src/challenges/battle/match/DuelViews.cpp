@@ -16,13 +16,15 @@ namespace {
 
 /// How far aside a half starts.
 constexpr float kOffScreen = 1100;
-/// The halves meet along a line that rises to the right.
+/// The halves meet along a line that rises to the right, and to the left where the labels read from
+/// right to left: the halves, the seam, the headings and the crowns are drawn as in a mirror there.
 constexpr float kSeamAngle = 6.3f;
 constexpr float kBadgeScale = 0.72f;
 constexpr PopInShape kSlam{.maxScale = 1.3f, .minScale = 0.92f};
 
+/// The halves come in from the side where the reading starts.
 Node* addMarker(Node& view, float x, float y) {
-    return &view.add("marker").setPosition({x, y});
+    return &theme::box(view, "marker", {{x, y}, {0, 0}});
 }
 
 /// A half's origin is the middle of the seam. The picture is that of the upper half.
@@ -31,7 +33,7 @@ Node* addHalf(Node& view, const char* colour, bool isUpper) {
     constexpr float kSeamToCentre = 638;
     Node& half = view.add("half");
     const Slot slot{{0, isUpper ? kSeamToCentre : -kSeamToCentre}, kSize};
-    theme::box(half, "colour", slot)
+    theme::mirrorImage(half, "colour", slot)
         .setRotation(isUpper ? 0 : 180)
         .attach<Image>(Sprite(std::string("battle/sides/half/") + colour));
     return &half;
@@ -65,7 +67,7 @@ void addCountdown(VsViewCtr& versus) {
 }
 
 void addVersusMark(VsViewCtr& versus) {
-    Node& seam = versus.node().add("seam").setRotation(kSeamAngle);
+    Node& seam = theme::mirrorImage(versus.node(), "seam", {}).add("slant").setRotation(kSeamAngle);
     versus.vsLine = &theme::picture(seam, "battle/lightning", {{0, 0}, {1120, 120}}).node();
     versus.vss = &versus.node().add("vss");
     versus.vss->attach<GUITanChuActTool>().shape = kSlam;
@@ -84,15 +86,19 @@ void addVersusMark(VsViewCtr& versus) {
 Node* addHeading(Node& view, const char* colour, const Phrase& words) {
     Node& heading = view.add("heading").setPosition({0, 810});
     heading.attach<GUITanChuActTool>().shape = kSlam;
-    theme::picture(heading, std::string("battle/sides/streak/") + colour, {{0, 0}, {900, 198}});
+    const std::string streak = std::string("battle/sides/streak/") + colour;
+    theme::picture(theme::mirrorImage(heading, "streak", {}), streak, {{0, 0}, {900, 198}});
     theme::lightLabel(heading, words, {{0, 8}, {620, 136}}, theme::kHugeFont)
         .setOutline(palette::kNight, 6);
     return &heading;
 }
 
+/// The crown leans out over the avatar's outer side.
 Node* addCrown(Node& half, Vec2 face) {
-    const Slot slot{face + Vec2(-84, 146), {180, 144}};
-    return &theme::picture(half, "battle/crown", slot).node().setRotation(28);
+    constexpr Vec2 kSize{180, 144};
+    Node& crown = theme::mirrorImage(half, "crown", {face + Vec2(-84, 146), kSize});
+    theme::picture(crown, "battle/crown", {{0, 0}, kSize}).node().setRotation(28);
+    return &crown;
 }
 
 /// The winner's half pushes the seam into the loser's.

@@ -134,7 +134,8 @@ std::string tierNameKey(int tier) {
 std::vector<Node*> addTierBadges(Node& parent, Vec2 position, float scale, bool isAi) {
     std::vector<Node*> badges;
     for (int tier = 1; tier <= Rung::kTopTier; ++tier) {
-        Node& holder = parent.add("badge").setPosition(position).setScale(scale).setActive(false);
+        Node& holder = theme::box(parent, "badge", {position, {0, 0}});
+        holder.setScale(scale).setActive(false);
         addCaption(BadgePieces(holder, tier).banner(), tier, isAi);
         addStars(holder, tier, isAi);
         badges.push_back(&holder);
