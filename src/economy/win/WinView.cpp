@@ -112,7 +112,7 @@ void addGiftBar(Node& row) {
     progress.txt = bar.text;
     theme::picture(area, "ui/gift", {kGift, {132, 132}});
 
-    Node& light = area.add("light").setPosition(kGift);
+    Node& light = theme::box(area, "light", {kGift, {0, 0}});
     theme::rays(light, {0, 0}, 280).setColor(palette::kGold);
     theme::noticeDot(theme::picture(light, "ui/gift", {{0, 0}, {150, 150}}).node(), "dot");
     light.attach<GUIBigSmallChange>().isTanHao = true;

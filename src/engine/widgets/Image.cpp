@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 
 #include "engine/scene/Node.h"
+#include "engine/widgets/Mirroring.h"
 
 namespace vialmix {
 namespace {
@@ -50,8 +51,13 @@ void Image::buildMesh(Mesh& mesh) {
         addSector(mesh, area);
     } else if (borders_ && hasArea(sprite_.size())) {
         const Rect shown = filledPart(area);
-        const float end = keepEnd_ ? std::max(shown.max.x, area.min.x + area.height()) : area.max.x;
-        addSlices(mesh, {area.min, {end, area.max.y}}, shown);
+        Rect sliced = area;
+        if (keepEnd_ && fillsFromTheRight()) {
+            sliced.min.x = std::min(shown.min.x, area.max.x - area.height());
+        } else if (keepEnd_) {
+            sliced.max.x = std::max(shown.max.x, area.min.x + area.height());
+        }
+        addSlices(mesh, sliced, shown);
     } else {
         addCropped(mesh, area, kWholePicture, filledPart(area), 0);
     }
@@ -67,11 +73,20 @@ Rect Image::pictureArea() const {
     return {rect.centre() - half, rect.centre() + half};
 }
 
+bool Image::fillsFromTheRight() const {
+    if (fill_ != Fill::Horizontal) {
+        return false;
+    }
+    // A bar in a mirrored place fills from where the reading starts.
+    const Mirroring* mirroring = node().get<Mirroring>();
+    return fillReversed_ != (mirroring && mirroring->mirrored());
+}
+
 Rect Image::filledPart(const Rect& area) const {
     const int axis = fill_ == Fill::Vertical ? 1 : 0;
     const float hidden = area.size()[axis] * (1 - fillAmount_);
     Rect part = area;
-    if (fillReversed_) {
+    if (fill_ == Fill::Horizontal ? fillsFromTheRight() : fillReversed_) {
         part.min[axis] += hidden;
     } else {
         part.max[axis] -= hidden;

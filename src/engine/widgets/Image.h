@@ -19,7 +19,7 @@ struct Borders {
 
 /// How the shown part of an image grows with its fill amount.
 enum class Fill {
-    Horizontal, ///< From the left.
+    Horizontal, ///< From the left, or from the right in a mirrored place.
     Vertical,   ///< From the bottom.
     Radial,     ///< Clockwise from the top.
 };
@@ -50,8 +50,7 @@ public:
     /// From 0 to 1; 1 by default.
     float fillAmount() const { return fillAmount_; }
     Image& setFillAmount(float amount);
-    /// A sliced bar that fills from the left is shortened instead of cut off, so its end stays
-    /// round.
+    /// A sliced bar that fills sideways is shortened instead of cut off, so its end stays round.
     Image& setKeepEnd(bool keep) { return with(keepEnd_, keep); }
 
 protected:
@@ -59,6 +58,7 @@ protected:
 
 private:
     Rect pictureArea() const;
+    bool fillsFromTheRight() const;
     Rect filledPart(const Rect& area) const;
     void addCropped(Mesh& mesh, const Rect& area, const Rect& uv, const Rect& shown,
                     float spriteScale) const;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/Node.h"
+#include "engine/widgets/Graphic.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Text.h"
 
@@ -44,8 +45,8 @@ void Mirroring::follow() {
     }
     mirrored_ = !mirrored_;
     Node& place = node();
-    if (Text* label = place.get<Text>()) {
-        label->markDirty();
+    if (Graphic* graphic = place.get<Graphic>()) {
+        graphic->markDirty();
     }
     const Vec2 low = place.anchorMin();
     const Vec2 high = place.anchorMax();

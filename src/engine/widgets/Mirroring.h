@@ -5,8 +5,9 @@
 namespace vialmix {
 
 /// Places its node as in a mirror while the labels read from right to left: its anchors, pivot and
-/// position swap sides, a label on it aligns to the other side, and a picture that points, such as
-/// an arrow, turns round. Layouts mirror the order of their children by themselves.
+/// position swap sides, a label on it aligns to the other side, a bar on it fills from the right,
+/// and a picture that points, such as an arrow, turns round. Layouts mirror the order of their
+/// children by themselves.
 ///
 /// Code that later moves the node sideways works in the mirrored place.
 class Mirroring : public Behaviour {

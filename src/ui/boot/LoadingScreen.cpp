@@ -46,8 +46,9 @@ void addGlint(Node& marker) {
 void addBar(Node& screen, Loading& loading) {
     const theme::ProgressBar bar = theme::progressBar(screen, "slider", kBar);
     loading.slider = bar.fill;
-    loading.move = &bar.root->add("move").setPosition({-kBar.size.x / 2, 0});
-    loading.moveEnd = &bar.root->add("moveEnd").setPosition({kBar.size.x / 2, 0});
+    // The ball leads the fill, from where the reading starts.
+    loading.move = &theme::box(*bar.root, "move", {{-kBar.size.x / 2, 0}, {0, 0}});
+    loading.moveEnd = &theme::box(*bar.root, "moveEnd", {{kBar.size.x / 2, 0}, {0, 0}});
     loading.ball = &theme::picture(*loading.move, "balls/0/3", kMarker).node();
     addGlint(*loading.move);
     loading.text = &theme::lightLabel(screen, viewText("loading"), {{0, -590}, {760, 80}}).node();

@@ -3,6 +3,7 @@
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/Mirroring.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui/theme/Theme.h"
 
@@ -70,7 +71,10 @@ Tabs tabs(Node& parent, const std::vector<Tab>& entries, const Slot& slot) {
 
 ProgressBar progressBar(Node& parent, std::string name, const Slot& slot) {
     Node& track = plate(parent, "ui/progress_track", slot).node().setName(std::move(name));
-    Image& fill = setPlate(sheet(track, "Fill").attach<Image>(), "ui/progress_fill");
+    Node& filled = sheet(track, "Fill");
+    // Where the labels read from right to left the bar fills from the right, as they read.
+    filled.attach<Mirroring>();
+    Image& fill = setPlate(filled.attach<Image>(), "ui/progress_fill");
     Text& text = label(track, {}, {{0, 1}, slot.size}, slot.size.y * 0.66f);
     return {&track, &fill.setKeepEnd(true).setFillAmount(0), &text};
 }
