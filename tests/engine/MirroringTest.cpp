@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Engine.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/LineLayout.h"
 #include "engine/widgets/Mirroring.h"
 #include "engine/widgets/Text.h"
@@ -17,7 +18,7 @@ protected:
     Engine engine;
 };
 
-TEST_F(MirroringTest, PlacesRowsLabelsAndArrowsAsInAMirrorWhileTheLabelsReadFromTheRight) {
+TEST_F(MirroringTest, PlacesRowsLabelsBarsAndArrowsAsInAMirrorWhileTheLabelsReadFromTheRight) {
     Node& panel = engine.scene().add("Panel").setSize({800, 400}).setPosition({100, 0});
     Node& icon = panel.add("Icon").setAnchor(Anchor::Left).setPosition({72, 0}).setSize({60, 60});
     icon.attach<Mirroring>();
@@ -31,6 +32,9 @@ TEST_F(MirroringTest, PlacesRowsLabelsAndArrowsAsInAMirrorWhileTheLabelsReadFrom
     row.attach<RowLayout>(0.0f);
     Node& first = row.add("First").setSize({100, 100});
     row.add("Second").setSize({100, 100});
+    Node& track = panel.add("Bar").setPosition({0, -180}).setSize({500, 40});
+    Image& bar = track.attach<Image>().setFillAmount(0.1f);
+    track.attach<Mirroring>();
     engine.frame(0);
 
     const Rect iconBefore = icon.worldBounds();
@@ -51,10 +55,12 @@ TEST_F(MirroringTest, PlacesRowsLabelsAndArrowsAsInAMirrorWhileTheLabelsReadFrom
             EXPECT_NEAR(first.worldPosition().x, mirrored(firstBefore), 0.01);
             const float wordsEnd = label.node().toWorld(label.shownBounds().max).x;
             EXPECT_NEAR(wordsEnd, mirrored(wordsStart), 0.5) << "the words keep to their side";
+            EXPECT_NEAR(boundsOf(bar.mesh().vertices).min.x, 200, 0.01) << "filled from the right";
         } else {
             EXPECT_EQ(icon.worldBounds().min, iconBefore.min);
             EXPECT_EQ(arrow.scale().x, 1);
             EXPECT_NEAR(first.worldPosition().x, firstBefore, 0.01);
+            EXPECT_NEAR(boundsOf(bar.mesh().vertices).max.x, -200, 0.01);
         }
     }
 }
