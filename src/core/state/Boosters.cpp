@@ -25,6 +25,10 @@ const BoosterKind& boosterKind(BoostType booster) {
     return kBoosters.at(static_cast<std::size_t>(booster));
 }
 
+std::span<const BoosterKind, kBoosterCount> allBoosters() {
+    return kBoosters;
+}
+
 const BoosterKind* boosterPaidBy(AdType ad) {
     for (const BoosterKind& kind : kBoosters) {
         if (kind.ad == ad) {

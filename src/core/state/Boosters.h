@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "core/services/ads/AdType.h"
 #include "core/state/StoredValue.h"
@@ -43,6 +44,8 @@ struct BoosterKind {
 };
 
 const BoosterKind& boosterKind(BoostType booster);
+/// Every row, in the order of `BoostType`.
+std::span<const BoosterKind, kBoosterCount> allBoosters();
 /// The booster that an ad of that kind pays for; none for the other kinds.
 const BoosterKind* boosterPaidBy(AdType ad);
 

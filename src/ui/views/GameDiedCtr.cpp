@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/state/Boosters.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetTweens.h"
@@ -66,8 +67,8 @@ void GameDiedCtr::CloseDie() {
     toast->setActive(false);
 
     const Game* game = Game::current();
-    for (const BoostType tool : {BoostType::undo, BoostType::add, BoostType::tip}) {
-        if (Node* button = game ? game->toolButton(tool) : nullptr) {
+    for (const BoosterKind& kind : allBoosters()) {
+        if (Node* button = game ? game->toolButton(kind.booster) : nullptr) {
             button->setScale(1);
         }
     }
