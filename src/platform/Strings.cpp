@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include <fmt/core.h>
+#include <glib.h>
 
 #include "platform/Clock.h"
 
@@ -31,6 +32,40 @@ std::optional<int> parseInt(std::string_view text) {
     const char* last = text.data() + text.size();
     const auto [end, error] = std::from_chars(text.data(), last, value);
     return error == std::errc() && end == last ? std::optional(value) : std::nullopt;
+}
+
+namespace {
+
+/// Letters by their class, that fonts draw as empty space.
+bool isBlankLetter(gunichar character) {
+    constexpr gunichar kHangulChoseongFiller = 0x115F;
+    constexpr gunichar kBraillePatternBlank = 0x2800;
+    constexpr gunichar kHangulFiller = 0x3164;
+    constexpr gunichar kHalfwidthHangulFiller = 0xFFA0;
+    return character == kHangulChoseongFiller || character == kBraillePatternBlank ||
+           character == kHangulFiller || character == kHalfwidthHangulFiller;
+}
+
+bool leavesNoMark(gunichar character) {
+    const GUnicodeType type = g_unichar_type(character);
+    return g_unichar_isspace(character) || g_unichar_iszerowidth(character) ||
+           type == G_UNICODE_CONTROL || type == G_UNICODE_FORMAT ||
+           type == G_UNICODE_SPACE_SEPARATOR || isBlankLetter(character);
+}
+
+} // namespace
+
+bool showsNothing(std::string_view text) {
+    for (const char* at = text.data(); at < text.data() + text.size();) {
+        const auto left = static_cast<gssize>(text.data() + text.size() - at);
+        const gunichar character = g_utf8_get_char_validated(at, left);
+        if (character == static_cast<gunichar>(-1) || character == static_cast<gunichar>(-2) ||
+            !leavesNoMark(character)) {
+            return false;
+        }
+        at = g_utf8_next_char(at);
+    }
+    return true;
 }
 
 std::string_view trimmed(std::string_view text) {

@@ -19,6 +19,10 @@ std::optional<int> parseInt(std::string_view text);
 /// Without the blanks and line ends around it.
 std::string_view trimmed(std::string_view text);
 
+/// True when no character of the text leaves a mark: it is empty, or only blanks, controls and
+/// characters without width. Text that is not UTF-8 shows marks in their place.
+bool showsNothing(std::string_view text);
+
 /// Joins each number to the word before it with a no-break space, and a number that starts the text
 /// to the word after it, so that no line holds a number alone.
 std::string keepNumbersWithWords(std::string_view text);

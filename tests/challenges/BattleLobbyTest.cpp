@@ -6,11 +6,13 @@
 #include "challenges/battle/BattleCtr.h"
 #include "challenges/battle/BattleViewCtr.h"
 #include "challenges/battle/lobby/PkViewCtr.h"
+#include "challenges/battle/profile/TxNameVieCtr.h"
 #include "challenges/battle/rank/HuiZhangObj.h"
 #include "core/skins/SkinCtr.h"
 #include "core/state/GameState.h"
 #include "economy/shop/SkinOwnership.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
 #include "engine/widgets/Text.h"
 #include "ui/game/GameEvents.h"
 #include "ui/spotlight/GuideManager.h"
@@ -151,6 +153,47 @@ TEST(BattleProfile, TheNameIsKeptRolledAndCutAtTwelveCharacters) {
     player.bootToLobby();
     player.wait(6);
     EXPECT_EQ(storedName(), "Éléonore-Zoë");
+}
+
+TEST(BattleProfile, ANameThatShowsNothingIsRefused) {
+    const struct {
+        const char* typed;
+        bool shows;
+    } names[] = {
+        {"", false},
+        {"   ", false},
+        {"\u200B\uFEFF\u200D", false},
+        {" \u2060\u3164\u00AD\t", false},
+        {"\u200BAnn", true},
+    };
+    BattlePlayer player;
+    player.bootToLobby();
+    player.wait(6);
+    ASSERT_FALSE(plainStore().getText("battle_nameKey").empty());
+    for (const auto& [typed, shows] : names) {
+        SCOPED_TRACE(testing::PrintToString(typed));
+        const std::string before = plainStore().getText("battle_nameKey");
+        player.visit("profileBtn", "txView");
+        const InputField& field = *TxNameVieCtr::instance->nameInput;
+        player.tap("nameInput");
+        for (int i = 0; i < TxNameVieCtr::kLongestName; ++i) {
+            player.driver().key("backspace");
+        }
+        if (*typed != '\0') {
+            player.driver().type(typed);
+        }
+        player.tap("okBtn");
+        player.waitUntil([&player] { return !player.isOpen("txView"); }, "the editor to close");
+        // Each edit stores what the field shows, so what is left of the old name stays.
+        const std::string stored = plainStore().getText("battle_nameKey");
+        if (shows) {
+            EXPECT_EQ(stored, typed);
+        } else {
+            EXPECT_FALSE(stored.empty());
+            EXPECT_TRUE(before.starts_with(stored)) << stored;
+        }
+        EXPECT_EQ(field.text(), stored);
+    }
 }
 
 TEST(BattleHelp, ToursTheLobbyEachTimeItIsOpened) {

@@ -39,6 +39,7 @@ void addNameRow(Node& panel, TxNameVieCtr& editor) {
     editor.nameInput =
         &theme::inputField(panel, "nameInput", viewText("your_name"), {{50, 400}, {490, 126}});
     editor.nameInput->changed.connect(&editor, &TxNameVieCtr::OnInputChange);
+    editor.nameInput->editEnded.connect(&editor, &TxNameVieCtr::OnEditEnded);
 
     for (int frame = 0; frame < kDieFrames; ++frame) {
         editor.rolls.emplace_back("battle/dice/face/" + std::to_string(frame));

@@ -7,6 +7,7 @@
 #include "core/state/GameState.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
+#include "platform/Strings.h"
 #include "ui/views/GameSenceViewCtr.h"
 
 namespace vialmix {
@@ -70,7 +71,17 @@ void TxNameVieCtr::Buy() {
 }
 
 void TxNameVieCtr::OnInputChange(const std::string& s) {
-    rename(s);
+    // A name that shows nothing would leave the player blank in the race and the rank list, so the
+    // last one that shows stays until the field holds another.
+    if (!showsNothing(s)) {
+        rename(s);
+    }
+}
+
+void TxNameVieCtr::OnEditEnded(const std::string& s) {
+    if (showsNothing(s)) {
+        nameInput->setText(player().playerName);
+    }
 }
 
 void TxNameVieCtr::RollName() {

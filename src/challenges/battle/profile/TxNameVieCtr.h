@@ -34,8 +34,10 @@ public:
 
     void OnChoose();
     void Buy();
-    /// The field has already cut `s` to the longest name.
+    /// The field has already cut `s` to the longest name. One that shows nothing is not stored.
     void OnInputChange(const std::string& s);
+    /// Puts the stored name back into a field left showing nothing.
+    void OnEditEnded(const std::string& s);
     void RollName();
 
 private:
