@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/TextLayout.h"
 #include "platform/Resources.h"
+#include "platform/StopSignals.h"
 #include "platform/Window.h"
 
 namespace vialmix {
@@ -43,6 +44,9 @@ void runFrames(Application& application, Window& window) {
         application.frame(std::min<Seconds>(frameStart - previousStart, kLongestFrame).count(),
                           events);
         window.setTextInput(TextEntry::focused() != nullptr);
+        if (stopSignalled()) {
+            application.quit();
+        }
 
         const bool draws = !window.minimised() && !size.empty() &&
                            (engine().takeRedrawRequest() || !renderer.isSharp());
@@ -73,8 +77,9 @@ std::function<void(Engine&)> startingWith(int firstScene) {
 bool playInWindow(const PlatformOptions& options, PixelSize size, int firstScene) {
     prepareFonts();
     Application application(options);
-    // From here on SDL reports SIGINT and SIGTERM as the window being closed.
+    // From here on SDL reports SIGINT as the window being closed.
     Window window({.size = size});
+    catchStopSignals();
     window.setIcon(assetFolder() + "/Art/logo/icon.png");
     startingWith(firstScene)(engine());
     runFrames(application, window);

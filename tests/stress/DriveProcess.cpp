@@ -56,6 +56,15 @@ bool DriveProcess::takeAnswer() {
     return false;
 }
 
+int DriveProcess::stop(int signal) {
+    int status = 0;
+    if (const pid_t process = std::exchange(process_, 0)) {
+        ::kill(process, signal);
+        waitpid(process, &status, 0);
+    }
+    return status;
+}
+
 void DriveProcess::kill() {
     if (const pid_t process = std::exchange(process_, 0)) {
         ::kill(process, SIGKILL);

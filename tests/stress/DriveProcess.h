@@ -22,6 +22,8 @@ public:
     const std::string& answer() const { return answer_; }
     /// With SIGKILL. Answers that were given before can still be taken.
     void kill();
+    /// Sends the signal and waits for the end. Returns the status as `waitpid` gives it.
+    int stop(int signal);
 
 private:
     pid_t process_ = 0;

@@ -1,7 +1,9 @@
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "core/state/DataManager.h"
 #include "platform/Notice.h"
@@ -180,6 +182,22 @@ TEST(Kills, LoseNoLevelAndNoPurchaseAndLeaveEveryFileReadable) {
             }
         }
     });
+}
+
+TEST(Kills, AShutdownOrAClosedTerminalEndsTheGameAsTheEndOfInputDoes) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        const TempFolder folder;
+        DriveProcess game(fmt::format("--data '{}' --seed 1 2>/dev/null", folder.path()));
+        game.send("put plain last_change 7");
+        ASSERT_TRUE(game.takeAnswer());
+        const int status = game.stop(signal);
+        EXPECT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the last flush failed";
+
+        const Platform platform(testOptions({}, folder));
+        EXPECT_EQ(plainStore().getInt("last_change"), 7);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/Launch.h"
 #include "core/state/SceneNumber.h"
 #include "platform/Clock.h"
+#include "platform/StopSignals.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/Protocol.h"
 
@@ -49,6 +50,8 @@ int drive(int argc, char** argv) {
         }
         // A script that stops reading must not keep the game from saving as it quits.
         std::signal(SIGPIPE, SIG_IGN);
+        // A shutdown or a closed terminal ends the commands as the end of input does.
+        catchStopSignals();
         Driver driver(options, commandLine.size.value_or(Driver::kUsualSize),
                       startingWith(editor ? kEditorScene : kBootScene));
         serveCommands(driver, std::cin, std::cout);

@@ -8,6 +8,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
+#include "platform/StopSignals.h"
 #include "tools/driver/Arguments.h"
 #include "tools/driver/Driver.h"
 #include "ui/game/Game.h"
@@ -171,7 +172,7 @@ std::string answerCommand(Driver& driver, std::string_view line) {
 }
 
 void serveCommands(Driver& driver, std::istream& commands, std::ostream& answers) {
-    for (std::string line; answers && std::getline(commands, line);) {
+    for (std::string line; answers && !stopSignalled() && std::getline(commands, line);) {
         answers << answerCommand(driver, line) << std::endl;
     }
 }

@@ -14,7 +14,8 @@ class Driver;
 /// command saved is on the disk by then.
 std::string answerCommand(Driver& driver, std::string_view line);
 
-/// Answers each line of `commands` until there are no more, or nobody reads the answers.
+/// Answers each line of `commands` until there are no more, nobody reads the answers, or SIGTERM
+/// or SIGHUP has come (see `catchStopSignals`).
 void serveCommands(Driver& driver, std::istream& commands, std::ostream& answers);
 
 } // namespace vialmix
