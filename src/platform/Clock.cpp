@@ -44,6 +44,14 @@ std::optional<LocalTime> LocalTime::parse(std::string_view text) {
     return LocalTime{*date, fields.tm_hour, fields.tm_min, fields.tm_sec};
 }
 
+LocalTime LocalTime::fromLocalSeconds(std::int64_t seconds) {
+    const std::int64_t day =
+        seconds >= 0 ? seconds / kSecondsPerDay : (seconds - kSecondsPerDay + 1) / kSecondsPerDay;
+    const auto second = static_cast<int>(seconds - day * kSecondsPerDay);
+    return {Date::fromDayNumber(static_cast<int>(day)), second / kSecondsPerHour,
+            second % kSecondsPerHour / kSecondsPerMinute, second % kSecondsPerMinute};
+}
+
 std::int64_t LocalTime::localSeconds() const {
     return std::int64_t{date.dayNumber()} * kSecondsPerDay + (hour * 60 + minute) * 60 + second;
 }

@@ -23,6 +23,8 @@ struct LocalTime {
     static LocalTime at(double unixSeconds);
     /// Reads "2026-03-05T10:00:00", or a date alone; none when it is neither.
     static std::optional<LocalTime> parse(std::string_view text);
+    /// The moment that `localSeconds` gives.
+    static LocalTime fromLocalSeconds(std::int64_t seconds);
 
     double unixSeconds() const;
     /// Whole seconds from local midnight of 1 January 1970.

@@ -190,7 +190,7 @@ TEST(Wheel, TheFreeSpinComesBackAfterTwoHoursByTheClock) {
     EXPECT_TRUE(player.hasText("00:59:5"));
     wallClock().shift(-27 * kSecondsPerHour);
     player.open("spinView");
-    EXPECT_TRUE(player.hasText("03:59:5"));
+    EXPECT_TRUE(player.hasText("27:59:5"));
     EXPECT_FALSE(player.canTap("freeBtn"));
     player.declineOffers();
 

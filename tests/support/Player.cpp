@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "app/Launch.h"
 #include "challenges/rank/RankViewCtr.h"
 #include "core/state/GameState.h"
+#include "core/state/GrantHistory.h"
 #include "core/state/SceneNumber.h"
 #include "economy/gifts/FirstWinViewCtr.h"
 #include "economy/wheel/SpinTimeCtr.h"
@@ -32,9 +34,17 @@ constexpr std::string_view kOfferDayKeys[] = {SpinTimeCtr::getSpinDayTime,
                                               FirstWinViewCtr::getWinDayTime};
 constexpr std::string_view kWheelShownKey = "first_open_spin";
 
+/// As many days given as are kept, all ahead of any clock that a test sets: with nothing to tell
+/// how many more lie ahead, the offers wait for them.
 void putOffOffers() {
+    const int lastDay = Date{9999, 1, 1}.dayNumber();
     for (const std::string_view key : kOfferDayKeys) {
-        secretStore().setInt(key, Date{9999, 1, 1}.dayNumber());
+        const GrantHistory days(key, 1);
+        int previous = secretStore().getInt(key, -1);
+        for (int day = lastDay - static_cast<int>(kKeptGrants) + 1; day <= lastDay; ++day) {
+            days.add(std::exchange(previous, day), day);
+        }
+        secretStore().setInt(key, lastDay);
     }
     plainStore().setInt(kWheelShownKey, 1);
 }

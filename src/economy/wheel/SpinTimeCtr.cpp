@@ -6,6 +6,7 @@
 
 #include "core/state/ContrastTestCtr.h"
 #include "core/state/GameState.h"
+#include "core/state/GrantHistory.h"
 #include "core/state/NewDay.h"
 #include "engine/widgets/Text.h"
 #include "platform/Preferences.h"
@@ -55,20 +56,42 @@ bool offersButton() {
     return !answer || answer->active();
 }
 
-} // namespace
-
-LocalTime SpinTimeCtr::LastSpinTime() {
-    return parseSpinTime(secretStore().getText(getSpinTime)).value_or(kNeverSpun);
-}
-
-void SpinTimeCtr::SetLastSpinTime(const LocalTime& time) {
-    secretStore().setText(getSpinTime,
+void storeSpinTime(const LocalTime& time) {
+    secretStore().setText(SpinTimeCtr::getSpinTime,
                           fmt::format("{},{},{},{},{},{}", time.date.year, time.date.month,
                                       time.date.day, time.hour, time.minute, time.second));
 }
 
+GrantHistory freeSpins() {
+    return {SpinTimeCtr::getSpinTime, kFreeSpinInterval};
+}
+
+/// The last free spin and the next, as they count now. A time that lay ahead of the clock is stored
+/// again as it now counts.
+GrantHistory::Outlook freeSpinOutlook() {
+    const std::int64_t stored = parseSpinTime(secretStore().getText(SpinTimeCtr::getSpinTime))
+                                    .value_or(kNeverSpun)
+                                    .localSeconds();
+    const GrantHistory::Outlook outlook = freeSpins().outlook(stored, wallClock().localSeconds());
+    if (outlook.last != stored) {
+        storeSpinTime(LocalTime::fromLocalSeconds(outlook.last));
+    }
+    return outlook;
+}
+
+} // namespace
+
+LocalTime SpinTimeCtr::LastSpinTime() {
+    return LocalTime::fromLocalSeconds(freeSpinOutlook().last);
+}
+
+void SpinTimeCtr::SetLastSpinTime(const LocalTime& time) {
+    freeSpins().add(freeSpinOutlook().last, time.localSeconds());
+    storeSpinTime(time);
+}
+
 std::int64_t SpinTimeCtr::secondsToFreeSpin() {
-    return LastSpinTime().localSeconds() + kFreeSpinInterval - wallClock().localSeconds();
+    return freeSpinOutlook().due - wallClock().localSeconds();
 }
 
 int SpinTimeCtr::GetSpinCount() {
@@ -108,6 +131,8 @@ void SpinTimeCtr::onEnable() {
 }
 
 void SpinTimeCtr::offerDailySpin() {
+    // The day is taken only while a free spin is due, but one ahead of the clock counts from now.
+    settleDay(getSpinDayTime, dayInterval);
     if (!isUnlocked()) {
         spinBtn->setActive(false);
     } else if (hasReachedUnlockLevel() && isFreeSpinDue() && CheckNewDay()) {
@@ -123,7 +148,8 @@ void SpinTimeCtr::SetTimeText() {
     countdown->setActive(left > 0);
     freeMark->setActive(left <= 0);
     if (left > 0) {
-        txt->setText(fmt::format("{:02}:{:02}:{:02}", left % kSecondsPerDay / kSecondsPerHour,
+        // In whole hours, however many, so that a wait of more than a day does not read as less.
+        txt->setText(fmt::format("{:02}:{:02}:{:02}", left / kSecondsPerHour,
                                  left % kSecondsPerHour / kSecondsPerMinute,
                                  left % kSecondsPerMinute));
     }

@@ -31,7 +31,8 @@ public:
     /// Whole days between two automatic openings.
     int dayInterval = 1;
 
-    /// That of the last free spin; a stored text that is no time reads as a day long past.
+    /// That of the last free spin; a stored text that is no time reads as a day long past, and
+    /// spins that lay ahead of the clock count as the next ones due (see `datedBehind`).
     static LocalTime LastSpinTime();
     static void SetLastSpinTime(const LocalTime& time);
     static bool isFreeSpinDue() { return secondsToFreeSpin() <= 0; }
