@@ -22,7 +22,11 @@ void catchStopSignals() {
     // Without SA_RESTART, so that a program waiting for a line hears of it.
     action.sa_flags = 0;
     for (const int signal : {SIGTERM, SIGHUP}) {
-        sigaction(signal, &action, nullptr);
+        // One that the parent chose to ignore, as nohup does, stays ignored.
+        struct sigaction inherited {};
+        if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN) {
+            sigaction(signal, &action, nullptr);
+        }
     }
 }
 
