@@ -23,10 +23,20 @@ DriveProcess::DriveProcess(const std::string& arguments) {
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, ends[1], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&files, ends[1], STDOUT_FILENO);
+    // The signals that end the game do so even when the tests run under nohup.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGTERM);
+    sigaddset(&stops, SIGHUP);
+    posix_spawnattr_setsigdefault(&attributes, &stops);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     const std::string line = "exec '" + programPath("vialmix-drive") + "' " + arguments;
     const char* const words[]{"sh", "-c", line.c_str(), nullptr};
-    const int error =
-        posix_spawnp(&process_, "sh", &files, nullptr, const_cast<char* const*>(words), environ);
+    const int error = posix_spawnp(&process_, "sh", &files, &attributes,
+                                   const_cast<char* const*>(words), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&files);
     close(ends[1]);
     if (error != 0) {
