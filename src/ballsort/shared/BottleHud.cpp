@@ -7,6 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "ui/game/PlayScene.h"
 #include "ui/hud/BoostTxtTool.h"
+#include "ui/hud/ToolRow.h"
 #include "ui/theme/HudLayout.h"
 #include "ui/theme/Theme.h"
 #include "ui/views/GameSenceViewCtr.h"
@@ -59,6 +60,7 @@ BottleHud BottleHud::build(PlayScene& scene, bool withAnswer) {
     parts.root = &theme::sheet(scene.hud, "BottleHud");
     addTopRow(parts, scene.views);
     parts.tools = &theme::sheet(*parts.root, "tools");
+    parts.tools->attach<ToolRow>();
     addTools(parts);
     addAnswerAndSkip(parts, scene.views, withAnswer);
     if (auto* guide = scene.services.getInChildren<GuideCtr>()) {

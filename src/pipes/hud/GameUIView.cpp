@@ -9,6 +9,7 @@
 #include "ui/forms/UIManager.h"
 #include "ui/game/PlayScene.h"
 #include "ui/hud/FeatureBar.h"
+#include "ui/hud/ToolRow.h"
 #include "ui/motion/FingerMoveTool.h"
 #include "ui/theme/Theme.h"
 #include "ui/views/BtnTipCtr.h"
@@ -109,6 +110,7 @@ GameUIForm& buildForm(Node& root, GameManager_W& game) {
     addTopRow(form, *form.tipActHideObj);
     addLimits(form, *form.tipActHideObj);
     form.Btn_Bottom = &theme::sheet(root, "Btn_Bottom");
+    form.Btn_Bottom->attach<ToolRow>();
     addTools(form, *form.Btn_Bottom);
     addGuide(form, root);
     addPlayback(form, root, *game.playback);
