@@ -127,6 +127,9 @@ TEST(Tutorial, ALessonThatWasIgnoredEndsWithItsLevel) {
         player.wait(1);
         ASSERT_TRUE(player.canTap("AddBottle_Guide4")) << version;
         player.solveLevel();
+        player.waitUntilStill();
+        EXPECT_FALSE(player.hasText("Add an extra tube")) << version << ": the level is won";
+        EXPECT_FALSE(player.canTap("AddBottle_Guide4")) << version;
         player.wait(3);
         Game::current()->startLevel();
         EXPECT_FALSE(player.hasText("Add an extra tube")) << version;

@@ -98,6 +98,7 @@ void BallReferee::Win(bool isTimeUp) {
     game_.taps->deselect();
     if (GuideCtr::instance) {
         GuideCtr::instance->closeGuide2();
+        GuideCtr::instance->closeGuide4();
     }
     const int wonLevel = GameState::chosenLevel();
     if (wonLevel == 1) {

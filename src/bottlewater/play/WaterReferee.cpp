@@ -58,6 +58,7 @@ void WaterReferee::Win() {
     playGoesOn();
     game_.taps->deselect();
     GuideCtr_Water::instance->closeGuide2();
+    GuideCtr_Water::instance->closeGuide4();
     WaterLevel::advance();
     if (!ContrastTestCtr::V33IsWaterBtn()) {
         plainStore().setInt(kLevelPlayingKey, WaterLevel::number());

@@ -139,4 +139,10 @@ void GuideCtr::closeGuide2() {
     }
 }
 
+void GuideCtr::closeGuide4() {
+    if (guide_4) {
+        guide_4->setActive(false);
+    }
+}
+
 } // namespace vialmix

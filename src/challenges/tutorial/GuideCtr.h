@@ -53,6 +53,9 @@ public:
     void HideAllTF();
     /// At a win: takes guide 2 down, if it is on.
     void closeGuide2();
+    /// At a win: the level-4 panel and its hand go with the level that they teach, even when the
+    /// player won without the extra container.
+    void closeGuide4();
 
 protected:
     void onEnable() override;

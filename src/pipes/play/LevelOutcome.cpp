@@ -57,6 +57,7 @@ void LevelOutcome::LevelWin(bool adPass) {
     game_.GameStatus = GameStatus::Won;
     game_.AlreadyWon = true;
     game_.noMove->stop();
+    game_.guide->levelWon();
     AdjustEvent();
     if (game_.playback->AutoPlay) {
         game_.playback->finish();

@@ -53,6 +53,10 @@ void PipeGuide::HideGuide() {
     GameUIForm::instance->GuideText->node().setActive(false);
 }
 
+void PipeGuide::levelWon() {
+    GuideCtr::instance->closeGuide4();
+}
+
 void PipeGuide::revealFeatures() {
     if (GameState::chosenLevel() >= kToolLesson) {
         GuideCtr::instance->Show();

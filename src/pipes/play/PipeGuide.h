@@ -15,6 +15,8 @@ public:
     /// Sets up the level's lesson on the board that has just been built. Not in a battle.
     void GuideHandler(int level);
     void HideGuide();
+    /// A lesson ends with the level that it teaches.
+    void levelWon();
     /// Shows the buttons that the first three levels keep hidden, once those are passed.
     void revealFeatures();
 
