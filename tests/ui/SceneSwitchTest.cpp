@@ -1,6 +1,11 @@
+#include <algorithm>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/state/GameState.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
 #include "support/AnalyticsEvents.h"
 #include "support/Player.h"
 
@@ -31,19 +36,33 @@ TEST(SceneSwitch, TakesASecondTapWhileTheButtonIsOutAndSurvivesMovesInFlight) {
     }
 }
 
-TEST(SceneSwitch, TheCaptionHidesTheButtonsThatItSlidesOverAndTouchesNoOther) {
+/// How much of the button's width the caption covers, from 0 to 1.
+float coveredByCaption(std::string_view button) {
+    const Rect caption = engine().root().find("waterBtnTran")->worldBounds();
+    const Rect place = engine().root().find(button)->worldBounds();
+    const float overlap =
+        std::min(caption.max.x, place.max.x) - std::max(caption.min.x, place.min.x);
+    return std::clamp(overlap / place.width(), 0.0f, 1.0f);
+}
+
+TEST(SceneSwitch, TheCaptionHidesTheButtonsThatItSlidesOverAndEndsBeforeTheNext) {
     for (const char* scene : {kBallVersion, "version=2.0"}) {
-        SCOPED_TRACE(scene);
-        Player player({scene});
-        player.bootAt(40);
-        const bool isBalls = Game::currentIs(GameKind::Balls);
-        EXPECT_TRUE(player.canTap("OpenRankViewBtn"));
-        player.tap("waterBtn");
-        player.wait(1.5);
-        // In the ball scene the caption ends over the rank button, in the water scene before it.
-        EXPECT_FALSE(player.canTap(isBalls ? "spinBtn" : "OpenShopView"));
-        EXPECT_NE(player.canTap("OpenRankViewBtn"), isBalls);
-        EXPECT_TRUE(player.canTap("battleBtn"));
+        for (const char* locale : {"locale=en_US", "locale=ar_SA"}) {
+            SCOPED_TRACE(fmt::format("{} {}", scene, locale));
+            Player player({scene, locale});
+            player.bootAt(40);
+            EXPECT_TRUE(player.canTap("OpenRankViewBtn"));
+            player.tap("waterBtn");
+            player.wait(1.5);
+            const bool isBalls = Game::currentIs(GameKind::Balls);
+            EXPECT_FALSE(player.canTap(isBalls ? "spinBtn" : "OpenShopView"));
+            // Each button lies wholly under the caption or wholly clear of it, so that none is
+            // left faded beside the caption's end.
+            for (const char* button : {"OpenRankViewBtn", "battleBtn"}) {
+                EXPECT_EQ(coveredByCaption(button), 0) << button;
+                EXPECT_TRUE(player.canTap(button)) << button;
+            }
+        }
     }
 }
 

@@ -17,6 +17,12 @@ constexpr int kFeatureCount = static_cast<int>(hud::Feature::Battle) + 1;
 constexpr int kFewestToSpread = 4;
 /// The share of a button's width under the mode caption at which it has faded out.
 constexpr float kGoneWhenCovered = 0.25f;
+/// Between a caption's end and the button that it stops before.
+constexpr float kGapBeforeButton = 16;
+
+float readingSide() {
+    return readsRightToLeft() ? -1 : 1;
+}
 
 bool isOffered(const Node& slot) {
     return slot.active() && slot.childCount() > 0;
@@ -78,7 +84,7 @@ void FeatureBar::refresh() {
     const float span = hud::kFeatureRow.size.x - hud::kIconButtonSize.x;
     const int places = count < kFewestToSpread ? kFeatureCount : count;
     // The row starts where the labels start reading.
-    const float side = readsRightToLeft() ? -1 : 1;
+    const float side = readingSide();
     float x = -side * span / 2;
     for (const auto& slot : row_->children()) {
         if (isOffered(*slot)) {
@@ -87,6 +93,23 @@ void FeatureBar::refresh() {
         }
     }
     fadeCovered();
+}
+
+float FeatureBar::reachFrom(hud::Feature feature, float wanted) const {
+    const Node& from = slot(feature);
+    float reach = wanted;
+    for (const auto& other : row_->children()) {
+        if (other.get() == &from || !isOffered(*other)) {
+            continue;
+        }
+        const float along = readingSide() * (other->position().x - from.position().x);
+        const float nearEdge = along - other->size().x / 2;
+        const float farEdge = along + other->size().x / 2;
+        if (nearEdge > 0 && nearEdge < wanted && farEdge > wanted) {
+            reach = std::min(reach, nearEdge - kGapBeforeButton);
+        }
+    }
+    return reach;
 }
 
 void FeatureBar::fadeCovered() {

@@ -21,6 +21,10 @@ public:
     /// While `cover` is shown, the buttons fade as it passes over them, so that their notice dots
     /// do not stand out above its edge.
     void fadeUnder(const Node& cover) { cover_ = &cover; }
+    /// How far a caption that slides out of `feature`'s button, along the reading direction, may
+    /// reach from that button's centre: `wanted`, or less so that it ends before a button that it
+    /// would only partly cover.
+    float reachFrom(hud::Feature feature, float wanted) const;
 
 private:
     void onWake() override { instance = this; }

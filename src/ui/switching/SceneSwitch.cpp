@@ -36,13 +36,35 @@ void addCover(PlayScene& scene) {
     tool.logo_water = &theme::picture(cover, "logo/pipes", kLogo).node();
 }
 
+Slot drawerWindow(float width) {
+    return {{width / 2, 0}, {width, kDrawerSize.y}};
+}
+
+/// Each time the caption comes out, it ends before the first button of the row that it would only
+/// partly cover, so that no button is left faded with a gap in its place.
+class DrawerFit : public Behaviour {
+public:
+    DrawerFit(const FeatureBar& bar, Button& drawer) : bar_(bar), drawer_(drawer) {}
+
+private:
+    void onEnable() override {
+        const float width = bar_.reachFrom(hud::Feature::Mode, kDrawerSize.x);
+        theme::place(*drawer_.node().parent(), drawerWindow(width));
+        theme::setTextButtonWidth(drawer_, width);
+    }
+
+    const FeatureBar& bar_;
+    Button& drawer_;
+};
+
 /// The caption that slides out from under the button, to the right.
-Button& addDrawer(Node& slot, bool isWater) {
-    Node& window = theme::box(slot, "drawerWindow", {{kDrawerSize.x / 2, 0}, kDrawerSize});
+Button& addDrawer(const FeatureBar& bar, Node& slot, bool isWater) {
+    Node& window = theme::box(slot, "drawerWindow", drawerWindow(kDrawerSize.x));
     window.attach<RectClip>();
     Button& drawer = theme::textButton(
         window, "waterBtnTran", isWater ? "icons/ball" : "icons/drop",
         viewText(isWater ? "switch_to_balls" : "switch_to_water"), {{0, 0}, kDrawerSize});
+    drawer.node().attach<DrawerFit>(bar, drawer);
     drawer.node().setActive(false);
     return drawer;
 }
@@ -50,7 +72,7 @@ Button& addDrawer(Node& slot, bool isWater) {
 void addModeButton(PlayScene& scene) {
     Node& slot = scene.features.slot(hud::Feature::Mode);
     slot.attach<Canvas>(kAboveOtherButtons);
-    Button& drawer = addDrawer(slot, scene.isWater);
+    Button& drawer = addDrawer(scene.features, slot, scene.isWater);
     Button& button = theme::iconButton(slot, "waterBtn", "icons/swap", {{0, 0}, slot.size()});
 
     auto& mode = scene.services.attach<WaterBtnCtr>();

@@ -40,6 +40,13 @@ public:
         makeRoom();
     }
 
+    /// The words keep their margins inside a button that was made wider or narrower.
+    void setWidth(Node& node, float width) {
+        room_.x += width - node.size().x;
+        node.setSize({width, node.size().y});
+        makeRoom();
+    }
+
     void paint(Color ink) const {
         if (icon) {
             icon->setColor(isLineIcon(icon->sprite().name()) ? ink : kWhite);
@@ -193,6 +200,10 @@ Text& captionOf(Button& button) {
 
 Image& iconOf(Button& button) {
     return *Handle(faceOf(button).icon);
+}
+
+void setTextButtonWidth(Button& button, float width) {
+    faceOf(button).setWidth(button.node(), width);
 }
 
 void setTone(Button& button, Tone tone) {

@@ -64,5 +64,7 @@ Node& adBadge(Node& parent, std::string name);
 Text& captionOf(Button& button);
 Image& iconOf(Button& button);
 void setTone(Button& button, Tone tone);
+/// Gives a button of `textButton` another width, with its words and icon laid out anew.
+void setTextButtonWidth(Button& button, float width);
 
 } // namespace vialmix::theme
