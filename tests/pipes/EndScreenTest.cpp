@@ -4,14 +4,17 @@
 
 #include "challenges/daily/outcome/DailyChallengeEndScreenUIForm.h"
 #include "core/localisation/LocalizationManager.h"
+#include "engine/render/Mesh.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Particles.h"
 #include "engine/widgets/Text.h"
 #include "pipes/PipePlayer.h"
 #include "pipes/forms/EndScreenUIForm.h"
 #include "pipes/forms/ReviewStarGroup.h"
 #include "pipes/play/LevelOutcome.h"
 #include "platform/Device.h"
+#include "ui/forms/FireworkHandler.h"
 #include "ui/forms/UIManager.h"
 #include "ui/theme/Buttons.h"
 
@@ -155,6 +158,18 @@ TEST(EndScreen, BothEndScreensLabelTheirButtonsWithTheFormsOwnNextAndClaim) {
     player.wait(kIntro);
     const auto& daily = *UIManager::Instance()->GetUIForm<DailyChallengeEndScreenUIForm>();
     EXPECT_EQ(theme::captionOf(*daily.Btn_Next).text(), "Onward");
+}
+
+TEST(EndScreen, TheFireworksAreOpenInTheFirstFrameThatShowsThem) {
+    PipePlayer player;
+    player.start();
+    const Particles& fireworks = *UIManager::Instance()->FireworkHandler->Firework;
+    player.driver().open("EndScreenUIForm");
+    player.waitUntil([&fireworks] { return fireworks.isPlaying(); }, "the fireworks");
+    // A clump would be no wider than a few of its largest pieces.
+    const Rect burst = boundsOf(UIManager::Instance()->FireworkHandler->Firework->mesh().vertices);
+    EXPECT_GT(burst.width(), 200);
+    EXPECT_GT(burst.height(), 200);
 }
 
 TEST(ReviewForm, EveryWayOutLeadsToTheEndScreenAndTwoOfThemCountAsAReview) {

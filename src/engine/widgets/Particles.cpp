@@ -38,7 +38,16 @@ void Particles::play() {
     }
     emitting_ = style.rate > 0;
     emittingTime_ = 0;
+    const std::size_t first = particles_.size();
     add(style.burst);
+    // In steps of a frame, as they would have flown.
+    constexpr float kStep = 1.0f / 60;
+    for (float flown = 0; flown + kStep / 2 < style.headStart; flown += kStep) {
+        for (std::size_t i = first; i < particles_.size(); ++i) {
+            fly(particles_[i], kStep);
+        }
+    }
+    markDirty();
     if (!hasRoutine(kRoutine)) {
         startRoutine(kRoutine, run());
     }
@@ -100,13 +109,17 @@ void Particles::emitFor(float dt) {
     emitting_ = style.duration <= 0 || emittingTime_ < style.duration;
 }
 
-void Particles::fly(float dt) {
+void Particles::fly(Particle& particle, float dt) const {
     const float kept = std::exp(-style.drag * dt);
+    particle.velocity = particle.velocity * kept - Vec2(0, style.gravity * dt);
+    particle.position += particle.velocity * dt;
+    particle.angle += particle.spin * dt;
+    particle.age += dt;
+}
+
+void Particles::fly(float dt) {
     for (Particle& particle : particles_) {
-        particle.velocity = particle.velocity * kept - Vec2(0, style.gravity * dt);
-        particle.position += particle.velocity * dt;
-        particle.angle += particle.spin * dt;
-        particle.age += dt;
+        fly(particle, dt);
     }
     std::erase_if(particles_, [](const Particle& each) { return each.age >= each.life; });
 }

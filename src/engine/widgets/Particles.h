@@ -37,6 +37,9 @@ struct ParticleStyle {
     float endScale = 1;
     /// The last share of life, over which a particle fades out.
     float fade = 0.4f;
+    /// Seconds of flight that a burst has had when it is first drawn, so that it opens at once
+    /// rather than showing as a clump at its starting point.
+    float headStart = 0;
     bool playOnEnable = false;
 };
 
@@ -77,6 +80,7 @@ private:
     void add(int count);
     void emitFor(float dt);
     void fly(float dt);
+    void fly(Particle& particle, float dt) const;
 
     std::vector<Particle> particles_;
     bool emitting_ = false;

@@ -37,6 +37,7 @@ FireworkHandler& addFireworks(Node& manager) {
         .gravity = 320,
         .drag = 2.4f,
         .endScale = 0.3f,
+        .headStart = 0.2f,
     });
     return handler;
 }
