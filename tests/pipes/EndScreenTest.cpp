@@ -4,6 +4,7 @@
 
 #include "challenges/daily/outcome/DailyChallengeEndScreenUIForm.h"
 #include "core/localisation/LocalizationManager.h"
+#include "economy/gifts/GiftCtrl.h"
 #include "engine/render/Mesh.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -13,7 +14,9 @@
 #include "pipes/forms/EndScreenUIForm.h"
 #include "pipes/forms/ReviewStarGroup.h"
 #include "pipes/play/LevelOutcome.h"
+#include "platform/Bitmap.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
 #include "ui/forms/FireworkHandler.h"
 #include "ui/forms/UIManager.h"
 #include "ui/theme/Buttons.h"
@@ -158,6 +161,50 @@ TEST(EndScreen, BothEndScreensLabelTheirButtonsWithTheFormsOwnNextAndClaim) {
     player.wait(kIntro);
     const auto& daily = *UIManager::Instance()->GetUIForm<DailyChallengeEndScreenUIForm>();
     EXPECT_EQ(theme::captionOf(*daily.Btn_Next).text(), "Onward");
+}
+
+/// Whether a pixel is about as light as the card, as a pale picture over it would be.
+bool isPale(Pixel pixel) {
+    return pixel.r + pixel.g + pixel.b > 3 * 200;
+}
+
+/// The share of pale pixels in the middle of a picture, well above its coloured fill.
+float paleShareAboveFill(const Bitmap& shot, const Node& picture) {
+    // The usual window draws one pixel for two canvas units, from the canvas's middle.
+    constexpr float kUnitsPerPixel = 2;
+    const Rect bounds = picture.worldBounds();
+    int pale = 0;
+    int all = 0;
+    for (float y = bounds.min.y + 0.55f * bounds.height();
+         y < bounds.min.y + 0.8f * bounds.height(); y += kUnitsPerPixel) {
+        for (float x = bounds.min.x + 0.4f * bounds.width();
+             x < bounds.min.x + 0.6f * bounds.width(); x += kUnitsPerPixel) {
+            const int column = static_cast<int>(x / kUnitsPerPixel) + shot.size().width / 2;
+            const int row = shot.size().height / 2 - static_cast<int>(y / kUnitsPerPixel);
+            pale += isPale(shot.at(column, row)) ? 1 : 0;
+            ++all;
+        }
+    }
+    return static_cast<float>(pale) / static_cast<float>(all);
+}
+
+TEST(EndScreen, TheGiftAndTheTrophyAreDrawnWholeAboveTheirFill) {
+    PipePlayer player;
+    player.start();
+    record().GiftPercent = 0;
+    showEndScreen(player);
+    const std::string path = player.folder / "card.png";
+    player.driver().shot(path);
+    const Bitmap gift = *Bitmap::fromPng(readFile(path).value(), 4096);
+    EXPECT_LT(paleShareAboveFill(gift, *endScreen().GiftCtrl->BlackGift), 0.1f);
+    leaveBy(player, "Case_1_Next");
+
+    player.open("DailyChallengeEndScreenUIForm");
+    player.wait(kIntro);
+    player.driver().shot(path);
+    const Bitmap trophy = *Bitmap::fromPng(readFile(path).value(), 4096);
+    const auto& daily = *UIManager::Instance()->GetUIForm<DailyChallengeEndScreenUIForm>();
+    EXPECT_LT(paleShareAboveFill(trophy, daily.emptyTrophy->node()), 0.1f);
 }
 
 TEST(EndScreen, TheFireworksAreOpenInTheFirstFrameThatShowsThem) {

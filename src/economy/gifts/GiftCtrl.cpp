@@ -13,16 +13,13 @@ namespace {
 
 /// The share of the icon that a gift which is not yet full can fill.
 constexpr float kUnfinishedShare = 0.8f;
-/// What is still to fill shows as a faint gift.
-constexpr float kEmptyAlpha = 0.3f;
 
 } // namespace
 
 GiftCtrl& GiftCtrl::build(Node& parent, const Slot& slot) {
     Node& root = theme::box(parent, "Gift", slot);
     auto& gift = root.attach<GiftCtrl>();
-    gift.BlackGift =
-        &theme::picture(root, "ui/gift", {{0, 0}, slot.size}, kWhite.withAlpha(kEmptyAlpha)).node();
+    gift.BlackGift = &theme::greyed(theme::picture(root, "ui/gift", {{0, 0}, slot.size})).node();
     gift.ColoredGift = &theme::box(root, "ColoredGift", {{0, 0}, {slot.size.x, 0}, Anchor::Bottom});
     gift.ColoredGift->setPivot(Anchor::Bottom).attach<RectClip>();
     theme::picture(*gift.ColoredGift, "ui/gift", {{0, slot.size.y / 2}, slot.size, Anchor::Bottom});

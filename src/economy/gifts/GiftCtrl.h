@@ -6,7 +6,7 @@
 
 namespace vialmix {
 
-/// A faint gift that fills with colour from the bottom, to show the progress towards it.
+/// A grey gift that fills with colour from the bottom, to show the progress towards it.
 class GiftCtrl : public Behaviour {
 public:
     /// An empty gift that fills `slot`, which should be square.

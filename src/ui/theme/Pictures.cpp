@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/skins/SkinItem.h"
+#include "engine/render/Material.h"
 #include "engine/widgets/Bleed.h"
 #include "engine/widgets/Image.h"
 #include "ui/motion/UIZhuanQuanTool.h"
@@ -17,6 +18,15 @@ namespace vialmix::theme {
 namespace {
 
 constexpr Vec2 kBackgroundSize{540, 1200};
+
+// Grey by brightness, darkened and cooled towards the violet of the cards, so that it reads as not
+// yet earned, not as silver, and the coloured part stands out.
+constexpr const char* kGreyedSource = R"(
+vec4 shade(vec4 color, vec2 place, vec2 uv1) {
+    float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
+    return vec4(grey * vec3(0.52, 0.52, 0.66), color.a);
+}
+)";
 
 /// How the plates whose names start with `prefix` are sliced.
 struct Slicing {
@@ -71,6 +81,11 @@ bool pointsAlongTheLine(const std::string& name) {
         "icons/back", "icons/forward", "icons/next", "icons/previous",
         "icons/skip", "icons/undo",    "icons/quit"};
     return kPointing.contains(name);
+}
+
+Image& greyed(Image& picture) {
+    static const auto material = std::make_shared<Material>(kGreyedSource);
+    return picture.setMaterial(material);
 }
 
 bool isLineIcon(const std::string& name) {

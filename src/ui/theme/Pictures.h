@@ -15,6 +15,10 @@ namespace vialmix::theme {
 /// Fits the slot and keeps its proportions.
 Image& picture(Node& parent, const std::string& name, const Slot& slot, Color tint = kWhite);
 
+/// Draws the picture whole, in cool greys: a prize still to be earned, which a coloured twin over
+/// it fills.
+Image& greyed(Image& picture);
+
 /// Whether a picture is of the white line set, which is tinted to suit what it lies on.
 bool isLineIcon(const std::string& name);
 /// An arrow and the like, which turns round where the labels read from right to left.

@@ -1,9 +1,8 @@
-#include "challenges/daily/outcome/OutcomeViews.h"
-
 #include "challenges/daily/DailyRecord.h"
 #include "challenges/daily/outcome/DailyChallengeEndScreenUIForm.h"
 #include "challenges/daily/outcome/DailyChallengeLoseUIForm.h"
 #include "challenges/daily/outcome/DailyChallengeReviveUIForm.h"
+#include "challenges/daily/outcome/OutcomeViews.h"
 #include "economy/rewards/RewardPanels.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "ui/theme/Theme.h"
@@ -13,8 +12,6 @@ namespace vialmix {
 namespace {
 
 constexpr Slot kTrophy{{0, 24}, {420, 462}};
-/// What is still to win shows as a faint trophy, which the bright one fills from its foot.
-constexpr Color kEmptyTrophyTint = kWhite.withAlpha(0.3f);
 constexpr Slot kTrophyName{{0, -254}, {700, 60}};
 constexpr Slot kLeaveButton{VictoryForm::kButtonPlace, theme::kWideButton};
 
@@ -38,7 +35,7 @@ UIForm& buildDailyEndScreen(Node& node) {
 
     Node& stand = theme::box(node, "Trophy", {VictoryForm::kStageCentre});
     form.TrophyCg = &stand.attach<CanvasGroup>();
-    form.emptyTrophy = &theme::picture(stand, S_Bronze, kTrophy, kEmptyTrophyTint);
+    form.emptyTrophy = &theme::greyed(theme::picture(stand, S_Bronze, kTrophy));
     form.Trophy = &theme::picture(stand, S_Bronze, kTrophy).setFill(Fill::Vertical);
     form.TrophyName = &theme::caption(stand, {}, kTrophyName);
     form.RewardsCg = &RewardPanels::add(node, VictoryForm::kStageCentre);
