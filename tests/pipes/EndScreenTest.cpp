@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -161,6 +162,50 @@ TEST(EndScreen, BothEndScreensLabelTheirButtonsWithTheFormsOwnNextAndClaim) {
     player.wait(kIntro);
     const auto& daily = *UIManager::Instance()->GetUIForm<DailyChallengeEndScreenUIForm>();
     EXPECT_EQ(theme::captionOf(*daily.Btn_Next).text(), "Onward");
+}
+
+/// The two end screens, the pipe game's and the daily challenge's, and what their bars count:
+/// the gift of the next full bar, or the month's wins towards a trophy.
+struct EndCard {
+    const char* form;
+    const char* caption;
+    const char* count;
+    const char* leave;
+};
+constexpr std::array kEndCards{
+    EndCard{"EndScreenUIForm", "Next reward", "%", "Case_1_Next"},
+    EndCard{"DailyChallengeEndScreenUIForm", "Bronze trophy", "0/5 wins", "Btn_Next"}};
+
+VictoryForm& shownCard() {
+    return *dynamic_cast<VictoryForm*>(UIManager::Instance()->CurrentUIForm.get());
+}
+
+bool isDrawn(const Node& node) {
+    return node.shown() && node.worldBounds().width() > 0;
+}
+
+TEST(EndScreen, EachCardOpensWithItsBarWhichSaysWhatItCounts) {
+    PipePlayer player;
+    player.start();
+    for (const auto& [form, caption, count, leave] : kEndCards) {
+        SCOPED_TRACE(form);
+        player.driver().open(form);
+        const VictoryForm& card = shownCard();
+        const Node& plate = *card.node().find("Card");
+        int framesDrawn = 0;
+        for (int frame = 0; frame < 3 * Driver::kFramesPerSecond; ++frame) {
+            if (isDrawn(plate)) {
+                ++framesDrawn;
+                ASSERT_TRUE(isDrawn(*card.Progress)) << "an empty card at frame " << frame;
+                EXPECT_THAT(card.Percentage->text(), testing::EndsWith("%"));
+                EXPECT_TRUE(player.hasText(caption) && player.hasText(count));
+            }
+            player.wait(1.0 / Driver::kFramesPerSecond);
+        }
+        EXPECT_GT(framesDrawn, Driver::kFramesPerSecond);
+        player.wait(1);
+        leaveBy(player, leave);
+    }
 }
 
 /// Whether a pixel is about as light as the card, as a pale picture over it would be.

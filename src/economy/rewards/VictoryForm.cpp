@@ -36,10 +36,9 @@ void VictoryForm::OnAnimationIn() {
     timeline_.kill();
     CoinBar_Text->setText(std::to_string(dataManager().UserData.Coins));
     CoinsText->setText("0");
-    Percentage->setText({});
     Percentage->node().setScale(1);
-    Progress->setScale(0);
-    ProgressFill->setFillAmount(0);
+    Progress->setScale(1);
+    Card->setScale(0);
     Coins->setScale(0);
     CoinBar->setScale(0);
 
@@ -60,11 +59,11 @@ Sequence VictoryForm::payWinCoins(Vec2 burstFrom) {
                                                           CoinBar_Coin);
     };
     timeline_ = sequence()
+                    .insert(kCoinsTime, popIn(*Card))
                     .insert(kCoinsTime, HandleCoins())
                     .insert(kCoinsTime, popIn(*CoinBar))
                     .callAt(kBurstTime, this, burst)
-                    .insert(kWalletTime, CoinChange(coinsToAdd))
-                    .insert(kProgressTime, popIn(*Progress));
+                    .insert(kWalletTime, CoinChange(coinsToAdd));
     return timeline_;
 }
 
@@ -80,6 +79,7 @@ Tween VictoryForm::CoinChange(int change) {
 }
 
 Tween VictoryForm::countPercentage() {
+    showPercentage(prevPercent);
     return tweenValue(this, prevPercent, currentPercent, kFillDuration,
                       [this](float share) { showPercentage(share); });
 }

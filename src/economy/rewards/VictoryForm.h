@@ -18,6 +18,9 @@ public:
     static constexpr Vec2 kButtonPlace{0, -390};
 
     Canvas* darkCanvas = nullptr;
+    /// The card under the ribbon. It opens with the coins, its first content, so that it never
+    /// stands empty; the bar lies on it.
+    Node* Card = nullptr;
     Node* Halo = nullptr;
     /// The coins won, and their number.
     Node* Coins = nullptr;
@@ -26,10 +29,13 @@ public:
     Node* CoinBar = nullptr;
     Node* CoinBar_Coin = nullptr;
     Text* CoinBar_Text = nullptr;
-    /// The bar that holds `Percentage`, and its fill.
+    /// The bar that holds `Percentage`, and its fill. It stays on the card while the coins and the
+    /// prize take their turns above it.
     Node* Progress = nullptr;
     Image* ProgressFill = nullptr;
     Text* Percentage = nullptr;
+    /// Over the bar: what it fills towards. It shows and hides with the bar.
+    Text* ProgressCaption = nullptr;
 
     /// The progress before and after this win, from 0 to 1.
     float prevPercent = 0;
@@ -43,7 +49,8 @@ public:
     void onBackKey() override {}
 
 protected:
-    /// Seconds into the timeline at which the progress appears, and for which it then fills.
+    /// Seconds into the timeline at which the prize appears and the progress fills, and for how
+    /// long it fills.
     static constexpr float kProgressTime = 2;
     static constexpr float kFillDuration = 1;
     static constexpr float kPopDuration = 0.5f;
@@ -56,7 +63,8 @@ protected:
     /// Draws and pays the coins of the win. Returns the timeline that shows this, to which the form
     /// adds its own steps; the burst starts at the world point `burstFrom`.
     Sequence payWinCoins(Vec2 burstFrom);
-    /// Counts `Percentage` and the bar's fill from `prevPercent` to `currentPercent`.
+    /// Shows `prevPercent` at once, and counts `Percentage` and the bar's fill on to
+    /// `currentPercent`.
     Tween countPercentage();
     /// Shrinks the bar away with the label on it.
     Tween hideProgress(float duration);

@@ -11,13 +11,17 @@ constexpr Vec2 kCentre = VictoryForm::kStageCentre;
 /// The card of the win view, tall enough for the prize and the buttons beneath it.
 constexpr Slot kCard{{0, -40}, {880, 1200}};
 constexpr float kCardTop = kCard.position.y + kCard.size.y / 2;
-constexpr Slot kProgress{{0, kCentre.y - 340}, {560, 64}};
+/// On the card, in its space.
+constexpr Slot kProgress{{0, kCentre.y - 340 - kCard.position.y}, {560, 64}};
+/// Over the bar, in its own space.
+constexpr Slot kProgressCaption{{0, 70}, {700, 60}};
 
 /// The light of the win view: beams behind the card's top, and a glow on the card that turns.
 void addLight(VictoryForm& form, const Phrase& heading) {
     theme::rays(form.node(), {0, kCardTop + 60}, 1700);
     Node& card = theme::panel(form.node(), "Card", kCard);
     theme::ribbon(card, heading);
+    form.Card = &card;
 
     form.Halo = &theme::box(form.node(), "Halo", {kCentre});
     theme::picture(*form.Halo, "ui/rays", {{0, 0}, Vec2(640)}, palette::kGold.withAlpha(0.8f));
@@ -26,8 +30,8 @@ void addLight(VictoryForm& form, const Phrase& heading) {
 
 void addCoinsWon(VictoryForm& form) {
     form.Coins = &theme::box(form.node(), "Coins", {kCentre});
-    theme::picture(*form.Coins, "ui/coin_pile", {{0, 50}, {400, 320}});
-    form.CoinsText = &theme::label(*form.Coins, {}, {{0, -190}, {400, 150}}, 136);
+    theme::picture(*form.Coins, "ui/coin_pile", {{0, 80}, {400, 320}});
+    form.CoinsText = &theme::label(*form.Coins, {}, {{0, -150}, {400, 150}}, 136);
     form.CoinsText->setWeight(FontWeight::ExtraBold);
 }
 
@@ -39,10 +43,11 @@ void addWallet(VictoryForm& form) {
 }
 
 void addProgress(VictoryForm& form) {
-    const theme::ProgressBar bar = theme::progressBar(form.node(), "Progress", kProgress);
+    const theme::ProgressBar bar = theme::progressBar(*form.Card, "Progress", kProgress);
     form.Progress = bar.root;
     form.ProgressFill = bar.fill;
     form.Percentage = bar.text;
+    form.ProgressCaption = &theme::caption(*bar.root, {}, kProgressCaption);
 }
 
 } // namespace

@@ -33,6 +33,7 @@ void addButtons(EndScreenUIForm& form) {
 UIForm& buildEndScreen(Node& node) {
     auto& form = node.attach<EndScreenUIForm>();
     addVictoryStage(form, formText("level_complete"));
+    bindText(*form.ProgressCaption, viewText("battle_next_reward"));
     form.GiftCtrl = &GiftCtrl::build(node, kGift);
     form.GiftCloseCG = &form.GiftCtrl->node().attach<CanvasGroup>();
     form.GiftOpen = &OpeningGift::add(node, kGift);

@@ -1,6 +1,9 @@
 #include "challenges/daily/outcome/DailyChallengeEndScreenUIForm.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
 
 #include "challenges/daily/DailyRecord.h"
 #include "core/services/ads/ADManager_W.h"
@@ -81,7 +84,11 @@ void DailyChallengeEndScreenUIForm::ChangeTrophy(int wins) {
     const Sprite picture(stage.picture);
     Trophy->setSprite(picture);
     emptyTrophy->setSprite(picture);
-    bindText(*TrophyName, formText(stage.name));
+    bindText(*ProgressCaption, formText(stage.name));
+}
+
+void DailyChallengeEndScreenUIForm::showWinCount(int won, int needed) {
+    bindText(*WinCount, formText("wins", fmt::format("{}/{}", won, needed)));
 }
 
 Sequence DailyChallengeEndScreenUIForm::HandleTrophyPercentage(int wins) {
@@ -91,8 +98,17 @@ Sequence DailyChallengeEndScreenUIForm::HandleTrophyPercentage(int wins) {
         currentPercent = stage.shareAt(wins);
     }
     Trophy->setFillAmount(prevPercent);
+    // The count steps on with the bar, halfway through its fill.
+    const int needed = stage.winsWhenFull - stage.winsBefore;
+    const auto countWins = [this, needed](float share) {
+        showWinCount(static_cast<int>(std::lround(share * static_cast<float>(needed))), needed);
+    };
     const Sequence fill =
-        sequence().then(countPercentage()).with(fillTo(Trophy, currentPercent, kFillDuration));
+        sequence()
+            .then(countPercentage())
+            .with(fillTo(Trophy, currentPercent, kFillDuration))
+            .with(tweenValue(this, prevPercent, currentPercent, kFillDuration, countWins));
+    countWins(prevPercent);
     if (wins != stage.winsWhenFull) {
         return fill.call(this, &DailyChallengeEndScreenUIForm::OnNextShow);
     }

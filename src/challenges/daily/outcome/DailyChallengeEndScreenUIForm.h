@@ -27,11 +27,11 @@ public:
     RewardPanels* RewardsCg = nullptr;
     Button* Btn_Next = nullptr;
     Button* Btn_Collect = nullptr;
-    /// Fills from its foot, over its dark twin.
+    /// Fills from its foot, over its grey twin.
     Image* Trophy = nullptr;
     Image* emptyTrophy = nullptr;
-    /// The name of the trophy that fills.
-    Text* TrophyName = nullptr;
+    /// Under the bar, which the trophy's name heads: the month's wins towards that trophy.
+    Text* WinCount = nullptr;
     DCEndScreenRewardEnum reward = DCEndScreenRewardEnum::NoRewards;
 
     void OnNextClick();
@@ -43,6 +43,7 @@ private:
 
     void Init();
     void ChangeTrophy(int wins);
+    void showWinCount(int won, int needed);
     /// Pays a reward that is due at once; the sequence shows the fill, and then what follows it.
     Sequence HandleTrophyPercentage(int wins);
     void HandleRewards();

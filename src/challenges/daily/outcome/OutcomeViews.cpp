@@ -1,8 +1,9 @@
+#include "challenges/daily/outcome/OutcomeViews.h"
+
 #include "challenges/daily/DailyRecord.h"
 #include "challenges/daily/outcome/DailyChallengeEndScreenUIForm.h"
 #include "challenges/daily/outcome/DailyChallengeLoseUIForm.h"
 #include "challenges/daily/outcome/DailyChallengeReviveUIForm.h"
-#include "challenges/daily/outcome/OutcomeViews.h"
 #include "economy/rewards/RewardPanels.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "ui/theme/Theme.h"
@@ -12,8 +13,10 @@ namespace vialmix {
 namespace {
 
 constexpr Slot kTrophy{{0, 24}, {420, 462}};
-constexpr Slot kTrophyName{{0, -254}, {700, 60}};
-constexpr Slot kLeaveButton{VictoryForm::kButtonPlace, theme::kWideButton};
+/// Under the bar, in its own space.
+constexpr Slot kWinCount{{0, -70}, {560, 52}};
+/// Lower than on the other end screen, to leave the count its line.
+constexpr Slot kLeaveButton{VictoryForm::kButtonPlace - Vec2(0, 60), theme::kWideButton};
 
 // The lose and revive forms share a layout.
 constexpr Vec2 kDialogSize{theme::kDialogWidth, 1090};
@@ -37,7 +40,7 @@ UIForm& buildDailyEndScreen(Node& node) {
     form.TrophyCg = &stand.attach<CanvasGroup>();
     form.emptyTrophy = &theme::greyed(theme::picture(stand, S_Bronze, kTrophy));
     form.Trophy = &theme::picture(stand, S_Bronze, kTrophy).setFill(Fill::Vertical);
-    form.TrophyName = &theme::caption(stand, {}, kTrophyName);
+    form.WinCount = &theme::caption(*form.Progress, {}, kWinCount);
     form.RewardsCg = &RewardPanels::add(node, VictoryForm::kStageCentre);
 
     form.Btn_Next = &theme::textButton(node, "Btn_Next", "icons/next", formText("next"),
