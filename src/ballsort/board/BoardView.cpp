@@ -80,7 +80,7 @@ Node& addSkinnedPicture(Node& parent, std::string name, SkinType type) {
 void addCompletionGlow(Node& decoration) {
     auto& glow = decoration.attach<actBottleTool>();
     glow.img = addSkinnedPicture(decoration, "light", SkinType::bottleLight).get<Image>();
-    glow.img2 = &theme::picture(decoration, "ui/glow", kLidHalo, palette::kSunlight).node();
+    glow.img2 = &theme::glow(decoration, kLidHalo, palette::kSunlight).node();
 }
 
 Bottle& addBottle(Node& node, Node& fullActParent, int place) {

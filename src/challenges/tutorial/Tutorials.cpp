@@ -82,7 +82,7 @@ Node& addExtraContainerGuide(PlayScene& scene) {
 
     Node& overTool = step.add("overTool");
     overTool.attach<FollowObjTool>().isGuide_4Btn = true;
-    theme::picture(overTool, "ui/glow", {{0, 0}, {460, 400}}, palette::kSunlight);
+    theme::glow(overTool, {{0, 0}, {460, 400}}, palette::kSunlight);
     const theme::ToolButton tool = theme::toolButton(
         overTool, "AddBottle_Guide4", boosterKind(BoostType::add).icon, {{0, 0}, hud::kToolSize});
     theme::setTone(*tool.button, theme::Tone::Green);

@@ -15,10 +15,9 @@ namespace {
 constexpr float kBackdropAlpha = 0.985f;
 
 void addHalo(Node& content) {
-    theme::picture(content, "ui/glow", {kPrizePosition, Vec2(1700)}, palette::kPurple);
+    theme::glow(content, {kPrizePosition, Vec2(1700)}, palette::kPurple);
     theme::rays(content, kPrizePosition, 1150);
-    theme::picture(content, "ui/glow", {kPrizePosition, Vec2(900)},
-                   palette::kSunlight.withAlpha(0.8f));
+    theme::glow(content, {kPrizePosition, Vec2(900)}, palette::kSunlight.withAlpha(0.8f));
     theme::box(content, "twinkles", {kPrizePosition, {820, 660}})
         .attach<Particles>(ParticleStyle{.sprites = {Sprite("ui/sparkle")},
                                          .colors = {kWhite, palette::kSunlight},

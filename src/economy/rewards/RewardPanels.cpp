@@ -22,7 +22,7 @@ Phrase times(int count) {
 
 RewardPanels::Card RewardPanels::Card::build(Node& node) {
     Node& plate = theme::plate(node, "ui/panel_dark", {{0, 0}, kCardSize}).node();
-    theme::picture(plate, "ui/glow", {{0, 60}, Vec2(kCardSize.x)}, palette::kPurple);
+    theme::glow(plate, {{0, 60}, Vec2(kCardSize.x)}, palette::kPurple);
     theme::plate(plate, "ui/frame", {{0, 8}, kCardSize - Vec2(40, 56)}, palette::kGold);
     Image& picture = theme::box(node, "Picture", {{0, 56}}).attach<Image>();
     const float captionY = 106 - kCardSize.y / 2;

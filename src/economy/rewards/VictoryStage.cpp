@@ -25,7 +25,7 @@ void addLight(VictoryForm& form, const Phrase& heading) {
 
     form.Halo = &theme::box(form.node(), "Halo", {kCentre});
     theme::picture(*form.Halo, "ui/rays", {{0, 0}, Vec2(640)}, palette::kGold.withAlpha(0.8f));
-    theme::picture(*form.Halo, "ui/glow", {{0, 0}, Vec2(560)}, palette::kSunlight);
+    theme::glow(*form.Halo, {{0, 0}, Vec2(560)}, palette::kSunlight);
 }
 
 void addCoinsWon(VictoryForm& form) {
@@ -56,8 +56,7 @@ void addVictoryStage(VictoryForm& form, const Phrase& heading) {
     Node& node = form.node();
     Image& shade = theme::backdrop(node).setAlpha(0.9f);
     form.darkCanvas = &shade.node().attach<Canvas>();
-    theme::picture(shade.node(), "ui/glow", {kCentre, Vec2(2400)},
-                   palette::kPurple.withAlpha(0.6f));
+    theme::glow(shade.node(), {kCentre, Vec2(2400)}, palette::kPurple.withAlpha(0.6f));
     addLight(form, heading);
     addCoinsWon(form);
     addWallet(form);

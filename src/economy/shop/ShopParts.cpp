@@ -14,7 +14,7 @@ Node& addTile(Node& cell) {
 Node& addSpotlight(Node& cell) {
     constexpr Color kLight = Color::hex(0x9C8CFF, 0.9f);
     Node& light = theme::sheet(cell, "Spotlight");
-    theme::picture(light, "ui/glow", {}, kLight).setKeepAspect(false).node().stretch({4, 8});
+    theme::glow(light, {}, kLight).setKeepAspect(false).node().stretch({4, 8});
     theme::picture(light, "ui/sparkle", {{42, -46}, {40, 40}, Anchor::TopLeft}, palette::kSunlight);
     theme::picture(light, "ui/sparkle", {{-36, -88}, {26, 26}, Anchor::TopRight}, palette::kMist);
     return light;

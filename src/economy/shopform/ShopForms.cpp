@@ -94,8 +94,9 @@ UIForm& buildClaimForm(Node& node) {
 
     form.Halo = &theme::box(node, "Halo", {{0, 140}, {0, 0}});
     form.Halo->attach<CanvasGroup>();
-    theme::picture(*form.Halo, "ui/glow", {{0, 0}, {1400, 1400}}, palette::kMagenta);
-    theme::picture(*form.Halo, "ui/rays", {{0, 0}, {1500, 1500}}, palette::kGold);
+    theme::glow(*form.Halo, {{0, 0}, {1400, 1400}}, palette::kMagenta);
+    theme::spillIfWide(
+        theme::picture(*form.Halo, "ui/rays", {{0, 0}, {1500, 1500}}, palette::kGold));
 
     theme::ribbon(theme::box(node, "Heading", {{0, 640}, {theme::kDialogWidth, 0}}),
                   formText("shop_unlocked"));

@@ -7,6 +7,7 @@
 #include "economy/wheel/SpinTimeCtr.h"
 #include "economy/wheel/WheelPanels.h"
 #include "economy/wheel/WheelTrim.h"
+#include "engine/widgets/Bleed.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "ui/hud/FeatureBar.h"
@@ -48,14 +49,12 @@ Node& addLights(Node& wheel) {
 
 Node& addWheel(Node& view, NewLuckyRoll& roll) {
     Node& wheel = view.add("act_mid").setPosition({0, 110});
-    // Keeps the board and its buttons from showing between the parts. Being opaque, it also spares
-    // drawing them while the wheel is open.
-    wheel.add("night")
-        .setPosition({0, -110})
-        .setSize(Vec2(7000))
-        .attach<Image>()
-        .setColor(palette::kNight);
-    theme::picture(wheel, "ui/glow", {{0, 0}, Vec2(1900)}, palette::kPurple);
+    // Keeps the board and its buttons from showing between the parts, also beside the canvas of a
+    // wide window. Being opaque, it also spares drawing them while the wheel is open.
+    Node& night = wheel.add("night").setPosition({0, -110}).setSize(Vec2(7000));
+    night.attach<Image>().setColor(palette::kNight);
+    night.attach<Bleed>(Bleed::Size::Own);
+    theme::glow(wheel, {{0, 0}, Vec2(1900)}, palette::kPurple);
     theme::rays(wheel, {0, 0}, 1500);
     Node& disc = theme::picture(wheel, "wheel/disc", {{0, 0}, Vec2(800)}).node();
     for (const Prize& prize : kPrizes) {

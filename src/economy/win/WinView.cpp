@@ -57,7 +57,7 @@ void addWinCoins(Node& row, WinViewCtr& view) {
     constexpr Vec2 kCoin{-130, 0};
     view.coinbg = &theme::rays(row, kCoin, 330).setColor(palette::kGold).node();
     view.coinbg->attach<GUITanChuActTool>();
-    theme::picture(row, "ui/glow", {kCoin, {290, 290}}, palette::kGold.withAlpha(0.55f));
+    theme::glow(row, {kCoin, {290, 290}}, palette::kGold.withAlpha(0.55f));
     theme::picture(row, "ui/coin", {kCoin, {176, 176}});
     view.cointxt = &theme::label(row, {}, {{175, 4}, {400, 170}}, 136);
     view.cointxt->setAlign(HAlign::Left).setWeight(FontWeight::ExtraBold);
@@ -129,7 +129,7 @@ Node& addWinView(PlayScene& scene, std::string name, Meter meter, GiftBar giftBa
     tool.openActTran = &card;
 
     // The shade keeps the level's captions from showing through the beams.
-    theme::plate(card, "ui/panel_shadow", {{0, kPanelTop + 130}, {1400, 560}});
+    theme::spillIfWide(theme::plate(card, "ui/panel_shadow", {{0, kPanelTop + 130}, {1400, 560}}));
     theme::rays(card, {0, kPanelTop + 60}, 1700);
     view.winActObjs = addCelebrations(card.add("stage").setPosition({0, kPanelTop + 40}));
     Node& panel = theme::panel(card, "Panel", {{0, kPanelTop}}).setPivot(Anchor::Top);

@@ -16,6 +16,9 @@ bool Bleed::reaches(const Node& node) {
 }
 
 void Bleed::widen() {
+    if (size_ == Size::Own) {
+        return;
+    }
     const float extra = std::max(engine().windowWidth() - engine().canvasSize().x, 0.0f) / 2;
     if (extra != widened_) {
         widened_ = extra;

@@ -1,5 +1,6 @@
 #include "ui/theme/Pictures.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <set>
@@ -8,6 +9,7 @@
 
 #include "core/skins/SkinItem.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Engine.h"
 #include "engine/widgets/Bleed.h"
 #include "engine/widgets/Image.h"
 #include "ui/motion/UIZhuanQuanTool.h"
@@ -53,20 +55,46 @@ Slicing slicingOf(std::string_view name) {
     return {name, {44, 44}};
 }
 
-/// Keeps a background just large enough to cover the node that this hangs on.
+/// Keeps a background just large enough to cover the canvas. Beside the canvas of a wide window the
+/// picture goes on mirrored, so that its land reaches the window's sides: widened to the window's
+/// shape instead, it would show nothing but sky.
 class Cover : public Behaviour {
 public:
-    explicit Cover(Node& picture) : picture_(picture) {}
+    Cover(Image& picture, Image& left, Image& right) : picture_(picture), sides_{&left, &right} {}
 
 private:
-    void onEnable() override { onRectChanged(); }
+    void onEnable() override {
+        onRectChanged();
+        onUpdate(0);
+    }
+    // The player's background may change at any time.
+    void onUpdate(float) override {
+        for (Image* side : sides_) {
+            side->setSprite(picture_.sprite()).setColor(picture_.color());
+        }
+    }
     void onRectChanged() override {
-        const Vec2 scale = node().rect().size() / kBackgroundSize;
-        picture_.setSize(kBackgroundSize * std::max(scale.x, scale.y));
+        const Vec2 frame = node().rect().size();
+        const Vec2 scale = Vec2(std::min(frame.x, kCanvasSize.x), frame.y) / kBackgroundSize;
+        const Vec2 size = kBackgroundSize * std::max(scale.x, scale.y);
+        picture_.node().setSize(size);
+        const float width = std::max(frame.x - size.x, 0.0f) / 2;
+        for (const float direction : {-1.0f, 1.0f}) {
+            Node& side = sides_[direction < 0 ? 0 : 1]->node();
+            side.setSize({width, size.y}).setPosition({direction * (size.x + width) / 2, 0});
+            side.setActive(width > 0);
+        }
     }
 
-    Node& picture_;
+    Image& picture_;
+    std::array<Image*, 2> sides_;
 };
+
+Image& mirroredSide(Node& frame, std::string name) {
+    Image& side = frame.add(std::move(name)).attach<Image>();
+    side.node().setScale({-1, 1});
+    return side;
+}
 
 } // namespace
 
@@ -116,7 +144,7 @@ Image& background(Node& parent, const std::string& name) {
     Node& frame = sheet(parent, "Background");
     frame.attach<Bleed>();
     Image& image = frame.add("Picture").attach<Image>(Sprite(name));
-    frame.attach<Cover>(image.node());
+    frame.attach<Cover>(image, mirroredSide(frame, "LeftSide"), mirroredSide(frame, "RightSide"));
     return image;
 }
 
@@ -132,7 +160,19 @@ Image& rays(Node& parent, Vec2 position, float diameter) {
     Image& beams =
         picture(parent, "ui/rays", {position, Vec2(diameter)}, palette::kGold.withAlpha(0.9f));
     beams.node().attach<UIZhuanQuanTool>().perSecond = -1 / kSecondsPerTurn;
-    return beams;
+    return spillIfWide(beams);
+}
+
+Image& spillIfWide(Image& art) {
+    // Each change between what bleeds and what does not ends a draw call.
+    if (art.node().size().x > kCanvasSize.x) {
+        art.node().attach<Bleed>(Bleed::Size::Own);
+    }
+    return art;
+}
+
+Image& glow(Node& parent, const Slot& slot, Color tint) {
+    return spillIfWide(picture(parent, "ui/glow", slot, tint));
 }
 
 Node& noticeDot(Node& parent, std::string name) {

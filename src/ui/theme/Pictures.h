@@ -40,8 +40,14 @@ Image& background(Node& parent, const std::string& name);
 /// A white icon on a glossy disc: the picture of a notice or of an offer.
 Node& medallion(Node& parent, const std::string& icon, Vec2 position, float diameter = 260);
 
+/// Lets soft art that is wider than the canvas, such as light or a shade, go on beside the canvas
+/// of a wide window instead of ending at a hard edge. Rays and glows do so by themselves.
+Image& spillIfWide(Image& art);
+
 /// Slowly turning sunbeams, to lie behind a prize or a panel.
 Image& rays(Node& parent, Vec2 position, float diameter);
+/// A soft round light of that colour.
+Image& glow(Node& parent, const Slot& slot, Color tint);
 
 /// The red dot on a corner of `parent` that says "something new in here".
 Node& noticeDot(Node& parent, std::string name);

@@ -40,7 +40,7 @@ ProgressBarCtrl::Mark ProgressBarCtrl::Mark::add(Node& track, std::string name,
     Node& trophy = theme::box(post, "Trophy", {{0, 28}, kTrophy.size}).setPivot(Anchor::Bottom);
     theme::picture(trophy, picture, kTrophy, kUnearnedTint);
     Node& earned = trophy.setScale(kUnearnedScale).add("Earned");
-    theme::picture(earned, "ui/glow", {{0, 0}, Vec2(220)}, palette::kSunlight.withAlpha(0.6f));
+    theme::glow(earned, {{0, 0}, Vec2(220)}, palette::kSunlight.withAlpha(0.6f));
     theme::picture(earned, picture, kTrophy);
     Text& label = theme::lightLabel(post, {}, kLabel, theme::kCaptionFont);
     return {&post, &trophy, &earned.attach<CanvasGroup>().setAlpha(0), &label.setWrap(false)};
