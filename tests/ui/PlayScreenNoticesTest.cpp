@@ -1,12 +1,21 @@
+#include <optional>
+
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/state/GameState.h"
+#include "engine/scene/Engine.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "pipes/hud/GameUIForm.h"
+#include "platform/Files.h"
+#include "support/LoopbackServer.h"
 #include "support/Player.h"
 #include "ui/forms/PopMsgHandler.h"
 #include "ui/forms/UIManager.h"
+#include "ui/promotion/PushPanelCtrl.h"
 #include "ui/views/GameDiedCtr.h"
 #include "ui/views/GameSenceViewCtr.h"
 
@@ -33,6 +42,16 @@ std::string coveredBy(const Node& notice) {
         }
     }
     return {};
+}
+
+/// Where the promotion strip is shown; none while it is hidden.
+std::optional<Rect> shownPromotionBounds() {
+    for (const PushPanelCtrl* panel : engine().scene().getAllInChildren<PushPanelCtrl>()) {
+        if (panel->node().shown()) {
+            return panel->node().worldBounds();
+        }
+    }
+    return std::nullopt;
 }
 
 using Screen = std::tuple<const char*, PixelSize>;
@@ -69,6 +88,64 @@ TEST_P(PlayScreenNotices, NoneCoversAContainerOrABooster) {
             EXPECT_EQ(coveredBy(forms->PopMsgHandler->cg->node()), "");
         }
         player.relaunch();
+    }
+}
+
+/// A game whose promotion server offers more apps than one page of the strip holds.
+class NoticesBesidePromotion : public testing::TestWithParam<PixelSize> {
+protected:
+    NoticesBesidePromotion() {
+        const std::string folder = "/Loomhall/CrossPromote_Marl6/";
+        const std::string cell = readFile(PROMOTION_SAMPLE + folder + "com.example.blocks").value();
+        nlohmann::json apps = nlohmann::json::array();
+        for (int app = 0; app < kApps; ++app) {
+            const std::string name = fmt::format("com.example.app{}", app);
+            server.serve(folder + name, cell);
+            apps.push_back({{"packageName", name}, {"assetSize", cell.size()}});
+        }
+        server.serve(folder + "PushConfig", nlohmann::json{{"PushList", apps}}.dump());
+    }
+
+    /// Plays the level up to just after the strip was filled.
+    void bootAt(int level) {
+        player.relaunch();
+        player.bootAt(level);
+        player.wait(3.1);
+        ASSERT_TRUE(shownPromotionBounds()) << "no promotion strip at level " << level;
+    }
+
+    /// Whether `notice` lies on the promotion strip while the strip is shown.
+    static bool liesOnTheStrip(const Node& notice) {
+        const std::optional<Rect> strip = shownPromotionBounds();
+        return strip && overlap(notice.worldBounds(), *strip);
+    }
+
+    static constexpr int kApps = 12;
+    LoopbackServer server;
+    Player player{PlatformOptions{.overrides = {"promotion_server=" + server.url()}}, GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(, NoticesBesidePromotion,
+                         testing::Values(PixelSize{540, 960}, PixelSize{1080, 1920},
+                                         PixelSize{1080, 2400}, PixelSize{1280, 720}));
+
+TEST_P(NoticesBesidePromotion, NeitherTheFirstCaptionNorTheDeadEndToastLiesOnTheStrip) {
+    ASSERT_NO_FATAL_FAILURE(bootAt(1));
+    player.tube(1);
+    player.wait(0.5);
+    const Node& caption = GameUIForm::instance->GuideText->node();
+    EXPECT_TRUE(caption.shown());
+    EXPECT_FALSE(liesOnTheStrip(caption));
+
+    // Two rows of four leave room under the board; two rows of seven do not.
+    for (const int level : {40, 400}) {
+        SCOPED_TRACE(level);
+        ASSERT_NO_FATAL_FAILURE(bootAt(level));
+        GameDiedCtr::instance->Die();
+        player.wait(0.6);
+        EXPECT_TRUE(player.hasText("No moves left!"));
+        EXPECT_FALSE(liesOnTheStrip(*GameDiedCtr::instance->toast));
+        EXPECT_EQ(coveredBy(*GameDiedCtr::instance->toast), "");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/localisation/LanguageText.h"
 #include "core/state/Boosters.h"
+#include "engine/scene/Engine.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "pipes/GameManager_W.h"
 #include "pipes/hud/GameUIForm.h"
@@ -23,7 +24,12 @@ constexpr Slot kDailyTitle{{0, -68}, {400, 70}, Anchor::Top};
 constexpr Slot kDailyDate{{0, -130}, {440, 60}, Anchor::Top};
 constexpr Slot kMovePill{{-230, -240}, {380, 88}, Anchor::Top};
 constexpr Slot kTimePill{{230, -240}, {380, 88}, Anchor::Top};
-constexpr Slot kGuideCaption{{0, 480}, {940, 190}};
+/// Just under the strip, so that it never lies on the promotion panel, which rises less than the
+/// strip in a taller window; and above the few containers of the first levels.
+constexpr float kGuideHeight = 190;
+constexpr float kGuideAir = 12;
+constexpr float kStripBottom = kCanvasSize.y / 2 + hud::kStrip.position.y - hud::kStrip.size.y / 2;
+constexpr Slot kGuideCaption{{0, kStripBottom - kGuideAir - kGuideHeight / 2}, {940, kGuideHeight}};
 constexpr float kCaptionFont = 58;
 
 void addTopRow(GameUIForm& form, Node& top) {

@@ -45,6 +45,8 @@ void addDeadEndToast(PlayScene& scene) {
     deadEnd.toast = &toast.setActive(false);
     deadEnd.toast_img = &theme::plate(toast, "ui/toast", {{0, 0}, toast.size()});
     deadEnd.toast_txt = &theme::lightLabel(toast, viewText("no_moves_left"), {{0, 0}, {820, 100}});
+    // Shown while the toast lies on the strip, so that the promotion panel gives way.
+    toast.add("onStrip").setTag(kStripTag);
 }
 
 /// A dialog that shows a large icon over one sentence.

@@ -7,6 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "ui/game/Game.h"
+#include "ui/hud/StripTag.h"
 #include "ui/theme/HudLayout.h"
 
 namespace vialmix {
@@ -34,16 +35,20 @@ float lowestContainerEdge(const Node& parent) {
 
 // The board most needs reading when no move is left, so the toast lies where no container is:
 // between the board and the boosters when the board leaves room there, else on the strip under
-// the feature row.
+// the feature row. There it takes the promotion panel's place, as the strip's other notices do,
+// rather than lie over its cells.
 void GameDiedCtr::placeToast() {
     Node& parent = *toast->parent();
     const Rect area = parent.rect();
     const float boosterTop = area.min.y + hud::kToolRowY + hud::kToolSize.y / 2;
     const float boardBottom = lowestContainerEdge(parent);
-    const float y = boardBottom - boosterTop >= toast->size().y + 2 * kClearance
-                        ? (boardBottom + boosterTop) / 2
-                        : area.max.y + hud::kStrip.position.y;
+    const bool fitsUnderTheBoard = boardBottom - boosterTop >= toast->size().y + 2 * kClearance;
+    const float y =
+        fitsUnderTheBoard ? (boardBottom + boosterTop) / 2 : area.max.y + hud::kStrip.position.y;
     toast->setWorldPosition(parent.toWorld({0, y}));
+    if (Node* claim = toast->findByTag(kStripTag)) {
+        claim->setActive(!fitsUnderTheBoard);
+    }
 }
 
 void GameDiedCtr::Die() {
