@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/skins/SkinItem.h"
 #include "engine/render/Material.h"
@@ -55,12 +56,13 @@ Slicing slicingOf(std::string_view name) {
     return {name, {44, 44}};
 }
 
-/// Keeps a background just large enough to cover the canvas. Beside the canvas of a wide window the
-/// picture goes on mirrored, so that its land reaches the window's sides: widened to the window's
-/// shape instead, it would show nothing but sky.
+/// Keeps a background just large enough to cover its node. A landscape covers only the canvas, and
+/// beside the canvas of a wide window it goes on mirrored, so that its land reaches the window's
+/// sides: widened to the window's shape, it would show nothing but sky.
 class Cover : public Behaviour {
 public:
-    Cover(Image& picture, Image& left, Image& right) : picture_(picture), sides_{&left, &right} {}
+    explicit Cover(Image& picture, std::vector<Image*> sides = {})
+        : picture_(picture), sides_(std::move(sides)) {}
 
 private:
     void onEnable() override {
@@ -75,19 +77,24 @@ private:
     }
     void onRectChanged() override {
         const Vec2 frame = node().rect().size();
-        const Vec2 scale = Vec2(std::min(frame.x, kCanvasSize.x), frame.y) / kBackgroundSize;
+        const float covered = sides_.empty() ? frame.x : std::min(frame.x, kCanvasSize.x);
+        const Vec2 scale = Vec2(covered, frame.y) / kBackgroundSize;
         const Vec2 size = kBackgroundSize * std::max(scale.x, scale.y);
         picture_.node().setSize(size);
         const float width = std::max(frame.x - size.x, 0.0f) / 2;
-        for (const float direction : {-1.0f, 1.0f}) {
-            Node& side = sides_[direction < 0 ? 0 : 1]->node();
-            side.setSize({width, size.y}).setPosition({direction * (size.x + width) / 2, 0});
-            side.setActive(width > 0);
+        for (std::size_t side = 0; side < sides_.size(); ++side) {
+            const float direction = side == 0 ? -1.0f : 1.0f;
+            sides_[side]
+                ->node()
+                .setSize({width, size.y})
+                .setPosition({direction * (size.x + width) / 2, 0})
+                .setActive(width > 0);
         }
     }
 
     Image& picture_;
-    std::array<Image*, 2> sides_;
+    /// The left and the right one of a landscape.
+    std::vector<Image*> sides_;
 };
 
 Image& mirroredSide(Node& frame, std::string name) {
@@ -144,7 +151,13 @@ Image& background(Node& parent, const std::string& name) {
     Node& frame = sheet(parent, "Background");
     frame.attach<Bleed>();
     Image& image = frame.add("Picture").attach<Image>(Sprite(name));
-    frame.attach<Cover>(image, mirroredSide(frame, "LeftSide"), mirroredSide(frame, "RightSide"));
+    // Only the landscapes, the player's backgrounds among them, have land to carry on.
+    if (name.empty() || name.starts_with("backgrounds/")) {
+        frame.attach<Cover>(image, std::vector{&mirroredSide(frame, "LeftSide"),
+                                               &mirroredSide(frame, "RightSide")});
+    } else {
+        frame.attach<Cover>(image);
+    }
     return image;
 }
 
