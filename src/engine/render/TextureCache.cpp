@@ -127,7 +127,11 @@ Region TextureCache::find(const Sprite& sprite, float scale) {
         }
         return drawn(loaded(picture, sprite, kPictureLevels - 1));
     }
-    picture.stoodIn = 0;
+    // Only the level that is unpacked now ends the wait: a coarser copy of the same picture, drawn
+    // before the finer one in each frame, would otherwise keep the finer one waiting for ever.
+    if (!picture.levels[level]) {
+        picture.stoodIn = 0;
+    }
     return drawn(loaded(picture, sprite, level));
 }
 
