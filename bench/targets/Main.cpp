@@ -17,9 +17,10 @@ struct Measurement {
     void (*run)();
 };
 
-constexpr std::array<Measurement, 8> kMeasurements{{{"launch", measureLaunch},
+constexpr std::array<Measurement, 9> kMeasurements{{{"launch", measureLaunch},
                                                     {"play", measurePlay},
                                                     {"frames", measureSmoothness},
+                                                    {"fill", measureFill},
                                                     {"pours", measurePours},
                                                     {"levels", measureLevelStarts},
                                                     {"screens", measureScreens},

@@ -10,6 +10,9 @@ void measurePlay();
 /// With the graphics driver's work, at several sizes.
 void measureSmoothness();
 
+/// Frames of the game drawn in full, against the cheapest frame that fills the window.
+void measureFill();
+
 // Of the game under the driver.
 void measurePours();
 void measureLevelStarts();

@@ -68,4 +68,11 @@ double stolenShareSince(const ProcessorTimes& since) {
     return all > 0 ? (now.stolen - since.stolen) / all : 0;
 }
 
+double loadAverage() {
+    std::ifstream average("/proc/loadavg");
+    double lastMinute = 0;
+    average >> lastMinute;
+    return lastMinute;
+}
+
 } // namespace vialmix

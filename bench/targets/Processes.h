@@ -24,4 +24,7 @@ struct ProcessorTimes {
 ProcessorTimes processorTimes();
 double stolenShareSince(const ProcessorTimes& since);
 
+/// Of the last minute, as the kernel counts it: how many threads were running or wanted to.
+double loadAverage();
+
 } // namespace vialmix

@@ -31,6 +31,10 @@ constexpr double kPourTimePerUnit = 0.6;
 constexpr double kPourTimeBesides = 0.6;
 constexpr double kWinTime = 6;
 constexpr double kMinimisedTime = 3;
+/// Level 1 of a fresh install shows its tutorial hand this long after the launch.
+constexpr double kUntilTutorial = 8;
+constexpr double kTutorialTime = 8;
+constexpr double kMostForTutorial = 15;
 constexpr PixelSize kUsualSize{kProbedWidth, kProbedHeight};
 /// A phone's, of the same shape.
 constexpr PixelSize kPhoneSize{1080, 1920};
@@ -144,6 +148,22 @@ void measureMinimised(const SavedPlayer& player) {
               "{:.0f}", "while the boot scene moves and the game loads"});
 }
 
+/// On the first board of a fresh install, which a moving hand keeps drawing.
+void measureTutorialHand() {
+    const TempFolder folder;
+    ProbedProgram game("vialmix", {"--data", folder.path(), "--set", "network=online", "--size",
+                                   sizeText(kUsualSize)});
+    pause(kUntilTutorial);
+    const ProbeReading before = game.order();
+    pause(kTutorialTime);
+    const ProbeReading after = game.order();
+    const double seconds = after.wallSeconds - before.wallSeconds;
+    printRow({"Level 1's tutorial hand: share of a core",
+              (after.cpuSeconds - before.cpuSeconds) / seconds * 100, kMostForTutorial, "{:.1f}%",
+              fmt::format("{:.1f} frames a second; load {:.1f}",
+                          (after.frames - before.frames) / seconds, loadAverage())});
+}
+
 } // namespace
 
 void measureLaunch() {
@@ -167,6 +187,7 @@ void measureLaunch() {
 void measurePlay() {
     const SavedPlayer player;
     measureMinimised(player);
+    measureTutorialHand();
     for (const PixelSize size : {kUsualSize, kPhoneSize}) {
         player.restore();
         double peak = 0;

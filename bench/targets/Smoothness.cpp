@@ -155,6 +155,9 @@ struct Session {
     std::vector<Moment> moments;
     /// Of the machine's processor time while the real program played.
     double stolen = 0;
+    /// The real program's processor time, all threads, over the wall time of the session.
+    double cores = 0;
+    double load = 0;
 };
 
 Session play(PixelSize size) {
@@ -169,6 +172,7 @@ Session play(PixelSize size) {
                                        fmt::format("{}x{}", size.width, size.height)});
         pause(kUntilBoardIsStill);
         game.takeFrameTimes();
+        const ProbeReading first = game.order();
         for (std::size_t index = 0; index < steps.size(); ++index) {
             const json& each = steps[index];
             if (each.contains("x")) {
@@ -186,6 +190,10 @@ Session play(PixelSize size) {
             session.moments.push_back(
                 {moment, frames.empty() ? 0 : *std::ranges::max_element(frames)});
         }
+        const ProbeReading last = game.order();
+        session.cores =
+            (last.cpuSeconds - first.cpuSeconds) / (last.wallSeconds - first.wallSeconds);
+        session.load = loadAverage();
     }
     session.stolen = stolenShareSince(start);
     if (session.frames.empty() || levelPlayingIn(data) <= plan.at("level").get<int>()) {
@@ -216,6 +224,9 @@ void measureSmoothness() {
                   phone ? kPercentileAtPhoneSize : kNoTarget, "{:.1f} ms",
                   fmt::format("median {:.1f} ms; the host took {:.0f}% of the processors' time",
                               median(session.frames), session.stolen * 100)});
+        printRow({name + ": processor cores", session.cores, kNoTarget, "{:.2f}",
+                  fmt::format("all threads, over the session's wall time; load {:.1f} at its end",
+                              session.load)});
     }
 }
 
