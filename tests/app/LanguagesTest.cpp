@@ -14,8 +14,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextNeighbours.h"
+#include "support/EveryScreen.h"
 #include "support/Player.h"
-#include "ui/forms/UIManager.h"
 #include "ui/views/ScreenDirectory.h"
 
 namespace vialmix {
@@ -25,7 +25,6 @@ using testing::IsEmpty;
 
 /// Late enough for every feature's button, and without a prompt of its own.
 constexpr int kLevel = 25;
-constexpr double kFrame = 1.0 / Driver::kFramesPerSecond;
 
 std::vector<LanguageEnum> allLanguages() {
     std::vector<LanguageEnum> languages;
@@ -111,22 +110,6 @@ void chooseLanguage(LanguageEnum language) {
         manager->ChangeLang(language);
     } else {
         LanguageCtr::ChangeLanguage(std::string(languageFolder(language)));
-    }
-}
-
-/// Shows each view and form for a frame, which fills the labels that are written on opening.
-void visitEveryScreen(Player& player) {
-    for (const std::string& name : ScreenDirectory::names()) {
-        player.driver().open(name);
-        player.wait(kFrame);
-        engine().root().visit([](Node& node) {
-            if (node.tag() == kScreenTag && !node.get<UIForm>()) {
-                node.setActive(false);
-            }
-        });
-        if (UIManager* forms = UIManager::Instance()) {
-            forms->BackToGame();
-        }
     }
 }
 

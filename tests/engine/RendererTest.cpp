@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -91,6 +92,37 @@ TEST_F(RendererTest, OnlySlantingEdgesAreSmoothed) {
     EXPECT_GT(greyPixels(), 300);
 }
 
+// Each step leaves the scene as it is for the next, and the frame is compared after each.
+TEST_F(RendererTest, OpaquePicturesWithoutBlendingAndNoClearUnderACoverChangeNoPixel) {
+    Image& backdrop = *engine.scene().find("Backdrop")->get<Image>();
+    Image& picture = addImage(engine.scene(), {100, 300}, {500, 400});
+    picture.setSprite(Sprite("backgrounds/bg_0"));
+    Image& square = addImage(engine.scene(), {-200, -300}, {300, 300}).setColor(kRed);
+    Node& masked = engine.scene().add("Mask").setSize({400, 400}).setRotation(30);
+    masked.attach<Mask>(Sprite("ui/circle"));
+    addImage(masked, {0, 0}, {900, 900}).setSprite(Sprite("backgrounds/bg_0"));
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"a cover of plain colour", [] {}},
+        {"a translucent cover", [&] { backdrop.setAlpha(0.5f); }},
+        {"no cover", [&] { backdrop.node().setActive(false); }},
+        {"slanting opaque edges", [&] { square.node().setRotation(20); }},
+        {"a faded picture", [&] { picture.setAlpha(0.6f); }},
+        {"a picture as the cover",
+         [&] {
+             picture.setAlpha(1).node().setSize({1200, 2000});
+         }},
+        {"a cover that leaves a strip",
+         [&] {
+             picture.node().setSize({1000, 2000});
+         }},
+    };
+    TestScreen screen({270, 480});
+    for (const auto& [what, step] : steps) {
+        step();
+        EXPECT_EQ(screen.pixelsUnlikeBlendingAll(), 0) << what;
+    }
+}
+
 TEST_F(RendererTest, MaskedPicturesAndTextShareOneDrawCall) {
     for (int pipe = 0; pipe < 14; ++pipe) {
         Node& mask = engine.scene().add("Mask").setSize({112, 480});
@@ -102,7 +134,7 @@ TEST_F(RendererTest, MaskedPicturesAndTextShareOneDrawCall) {
     }
     TestScreen screen({540, 960});
     screen.shoot();
-    EXPECT_EQ(screen.drawCalls(), 1);
+    EXPECT_EQ(screen.drawCalls(), 2) << "one, and the opaque backdrop's, which does not blend";
 }
 
 TEST_F(RendererTest, APolygonJoinsAnEarlierCallWithItsPageUnlessSomethingSinceOverlapsIt) {
@@ -144,7 +176,7 @@ TEST_F(RendererTest, ThePassWithoutEffectChangesNoPixel) {
     const Bitmap plain = screen.shoot();
     engine.scene().add("Camera").attach<NoEffectPostProcess>();
     const Bitmap& copied = screen.shoot();
-    EXPECT_EQ(screen.drawCalls(), 2);
+    EXPECT_EQ(screen.drawCalls(), 3) << "the backdrop, the coin and the pass";
     EXPECT_TRUE(std::equal(plain.row(0), plain.row(plain.size().height), copied.row(0)));
 }
 

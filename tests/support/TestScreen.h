@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include <GLES2/gl2.h>
 #include <gmock/gmock.h>
 
 #include "engine/render/Renderer.h"
@@ -42,10 +43,41 @@ public:
         return frame_.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     }
 
+    /// Draws the scene as it stands until it is sharp, then over garbage twice from the same
+    /// textures: as the game draws it, and blending everything over a cleared window. Returns the
+    /// number of pixels that differ.
+    int pixelsUnlikeBlendingAll() {
+        for (int frame = 0; frame < kMostFramesUntilSharp && (frame == 0 || !isSharp()); ++frame) {
+            renderer_.draw(engine(), size_);
+        }
+        // Drawn once more, so that what the frames before found opaque is drawn as such.
+        const Bitmap filled = drawnOverGarbage();
+        renderer_.setOpaqueFill(false);
+        const Bitmap blended = drawnOverGarbage();
+        renderer_.setOpaqueFill(true);
+        int count = 0;
+        for (int y = 0; y < size_.height; ++y) {
+            for (int x = 0; x < size_.width; ++x) {
+                count += filled.at(x, y) == blended.at(x, y) ? 0 : 1;
+            }
+        }
+        return count;
+    }
+
     int drawCalls() const { return renderer_.drawCalls(); }
     bool isSharp() const { return renderer_.isSharp(); }
 
 private:
+    static constexpr int kMostFramesUntilSharp = 12;
+
+    /// Over what no frame of the game shows, so that a pixel that a frame leaves alone differs.
+    Bitmap drawnOverGarbage() {
+        glClearColor(1, 0, 1, 0.5f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        renderer_.draw(engine(), size_);
+        return renderer_.readBack();
+    }
+
     Window window_;
     Renderer renderer_;
     PixelSize size_;

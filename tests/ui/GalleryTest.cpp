@@ -149,7 +149,7 @@ TEST(GalleryTest, ShowsEverythingThatTheEngineCanDraw) {
     ASSERT_TRUE(screen.shoot().writePng(folder / "gallery.png"));
 
     EXPECT_EQ(faultCount(), 0);
-    EXPECT_LE(screen.drawCalls(), 8);
+    EXPECT_LE(screen.drawCalls(), 9);
 
     const auto isLime = [&screen](Vec2 point) {
         return screen.at(point).g > 190 && screen.at(point).b < 150;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include <GLES2/gl2.h>
@@ -104,8 +105,9 @@ std::size_t Batch::bytesHeld() const {
     return bytes;
 }
 
-void Batch::select(const Region& picture, const Region& mask, const Material* material) {
-    selected_ = {picture.texture, mask.texture, material, picture.alone};
+void Batch::select(const Region& picture, const Region& mask, const Material* material,
+                   bool opaque) {
+    selected_ = {picture.texture, mask.texture, material, picture.alone, opaque};
     masked_ = {static_cast<std::uint8_t>(mask.texture != 0 ? 255 : 0), 0, 0, 0};
 }
 
@@ -113,7 +115,7 @@ bool Batch::takes(const Key& call, const Key& polygon) {
     // A large picture covers many pixels, so it is worth a call of its own with the plain shader.
     // A polygon without a mask can join a call that has one, as it is drawn with none.
     return call.picture == polygon.picture && call.material == polygon.material &&
-           call.largePicture == polygon.largePicture &&
+           call.largePicture == polygon.largePicture && call.opaque == polygon.opaque &&
            (polygon.mask == 0 || call.mask == 0 || call.mask == polygon.mask);
 }
 
@@ -177,7 +179,6 @@ void Batch::submit() {
         call.mostVertices = std::max(call.mostVertices, call.vertices.size());
     }
     mostCalls_ = std::max(mostCalls_, callCount_);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
@@ -190,7 +191,12 @@ void Batch::submit() {
     for (GLuint location = 0; location < kAttributes.size(); ++location) {
         glEnableVertexAttribArray(location);
     }
+    std::optional<bool> blending;
     for (const Call& call : std::span(calls_).first(callCount_)) {
+        if (blending != !call.key.opaque) {
+            blending = !call.key.opaque;
+            (*blending ? glEnable : glDisable)(GL_BLEND);
+        }
         draw(call);
     }
     callCount_ = 0;

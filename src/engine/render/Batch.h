@@ -42,8 +42,11 @@ public:
     Batch& operator=(const Batch&) = delete;
 
     void begin(PixelSize viewport);
-    /// Sets how the polygons that follow are filled. A mask without a texture is no mask.
-    void select(const Region& picture, const Region& mask, const Material* material);
+    /// Sets how the polygons that follow are filled. A mask without a texture is no mask. Opaque
+    /// polygons replace what lies under them rather than blend with it, which spares a software
+    /// driver the read of every pixel below; they go to calls of their own.
+    void select(const Region& picture, const Region& mask, const Material* material,
+                bool opaque = false);
     /// A convex polygon.
     void add(std::span<const BatchVertex> corners);
     /// Draws all the calls since `begin`, or since the last submission.
@@ -62,6 +65,7 @@ private:
         unsigned mask = 0;
         const Material* material = nullptr;
         bool largePicture = false;
+        bool opaque = false;
     };
     /// A draw call, waiting. Its indices count from its first vertex.
     struct Call {

@@ -48,7 +48,7 @@ void MeshPainter::paint(const Mesh& mesh, const Placement& placement, const Sten
         }
         const Region region = regionFor(quad, paint, placement.toPixels);
         if (region.texture != 0) {
-            addPolygon(region, placement, stencil);
+            addPolygon(region, placement, stencil, isOpaque(paint, placement, stencil));
         }
     }
 }
@@ -84,8 +84,15 @@ Region MeshPainter::regionFor(std::span<const Vertex, kQuadVertices> quad, const
     return textures_.find(paint.sprite, resolutionOf(quad, paint, toPixels));
 }
 
+bool MeshPainter::isOpaque(const Paint& paint, const Placement& placement,
+                           const Stencil& stencil) const {
+    // A picture's padding repeats its edge, so its filtered pixels are as opaque as its own.
+    return opaqueFill_ && !paint.glyph.font && !placement.material && stencil.mask.texture == 0 &&
+           (!paint.sprite || textures_.isOpaque(paint.sprite));
+}
+
 void MeshPainter::addPolygon(const Region& region, const Placement& placement,
-                             const Stencil& stencil) {
+                             const Stencil& stencil, bool opaque) {
     const auto corners = polygon_.corners();
     corners_.clear();
     for (const auto& [vertex, outerEdge] : corners) {
@@ -94,9 +101,14 @@ void MeshPainter::addPolygon(const Region& region, const Placement& placement,
                             placement.toPlace.apply(vertex.position), vertex.uv1,
                             premultipliedBytes(vertex.color, placement.alpha)});
     }
-    batch_.select(region, stencil.mask, placement.material);
+    const bool solid = opaque && std::ranges::all_of(corners_, [](const BatchVertex& corner) {
+                           return corner.color[3] == 255;
+                       });
+    batch_.select(region, stencil.mask, placement.material, solid);
     batch_.add(corners_);
 
+    // The fringes fade out, so they always blend.
+    batch_.select(region, stencil.mask, placement.material);
     const bool clockwise = polygon_.signedArea() < 0;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         if (corners[i].outerEdge) {

@@ -43,16 +43,24 @@ public:
     /// One unclipped quad, filled from a region that the caller keeps until the batch is flushed.
     void paint(const Quad& quad, const Region& region, const Placement& placement);
 
+    /// Whether opaque polygons are drawn without blending, as they are unless pixels are compared
+    /// with a frame that blends everything.
+    void setOpaqueFill(bool on) { opaqueFill_ = on; }
+
 private:
     Region regionFor(std::span<const Vertex, kQuadVertices> quad, const Paint& paint,
                      const Transform& toPixels);
-    void addPolygon(const Region& region, const Placement& placement, const Stencil& stencil);
+    /// Whether the pixels of the paint let nothing through, before its colour is applied.
+    bool isOpaque(const Paint& paint, const Placement& placement, const Stencil& stencil) const;
+    void addPolygon(const Region& region, const Placement& placement, const Stencil& stencil,
+                    bool opaque = false);
     void addFringe(const BatchVertex& from, const BatchVertex& to, bool clockwise);
 
     TextureCache& textures_;
     Batch& batch_;
     Polygon polygon_;
     std::vector<BatchVertex> corners_;
+    bool opaqueFill_ = true;
 };
 
 } // namespace vialmix

@@ -76,6 +76,11 @@ void Renderer::draw(Engine& engine, PixelSize window) {
     const auto hider = std::find_if(items.rbegin(), items.rend(),
                                     [this](const DrawItem& item) { return hidesWindow(item); });
     const auto first = hider == items.rend() ? items.begin() : std::prev(hider.base());
+    // Under such a picture a clear would only be paid for and painted over.
+    if (hider == items.rend() || !opaqueFill_) {
+        glClearColor(kLetterbox.r, kLetterbox.g, kLetterbox.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     std::for_each(items.begin(), first, [this](const DrawItem& item) { keepPictures(item); });
     preparation_.add(engine.takeNodesToPrepare());
     // What is shown comes first, but a window with sides submits calls as it goes, and nothing may
@@ -98,8 +103,6 @@ void Renderer::beginFrame() {
     const Viewport viewport(window_);
     const PixelSize size = viewport.size();
     glViewport(0, 0, window_.width, window_.height);
-    glClearColor(kLetterbox.r, kLetterbox.g, kLetterbox.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     // Only what bleeds is drawn beside the canvas of a wide window.
     glScissor(viewport.left(), 0, size.width, size.height);
     hasSides_ = viewport.left() > 0;
@@ -211,6 +214,11 @@ bool Renderer::applyMask(const RectClip& mask, const Transform& toPixels) {
     stencil_.mask = textures_.find(mask.sprite(), resolutionOfMask(rect, mask.sprite(), toPixels));
     stencil_.toMask = stretching(stencil_.mask.origin, stencil_.mask.extent) * uvToPixels.inverse();
     return stencil_.mask.texture != 0;
+}
+
+void Renderer::setOpaqueFill(bool on) {
+    opaqueFill_ = on;
+    painter_.setOpaqueFill(on);
 }
 
 Bitmap Renderer::readBack() const {

@@ -23,6 +23,10 @@ public:
     /// The last frame. Call it before the window's swap.
     Bitmap readBack() const;
 
+    /// Whether opaque pictures are drawn without blending, and the window is left uncleared under
+    /// an opaque picture that fills it. On unless frames are compared with ones that blend all.
+    void setOpaqueFill(bool on);
+
 private:
     void beginFrame();
     /// Clips what follows to the canvas, or lets it reach the sides of a wide window.
@@ -52,6 +56,7 @@ private:
     bool stencilIsOpen_ = true;
     bool hasSides_ = false;
     bool inCanvas_ = false;
+    bool opaqueFill_ = true;
 };
 
 } // namespace vialmix
