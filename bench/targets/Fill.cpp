@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "targets/FloorFrame.h"
 #include "targets/MeasuredGame.h"
 #include "targets/Measurements.h"
+#include "targets/OwnWork.h"
 #include "targets/Processes.h"
 #include "targets/Table.h"
 
@@ -58,10 +60,15 @@ public:
         return {{"game", median(game)}, {"floor", median(floor)}};
     }
 
-    void run(int frames) {
+    /// Returns the most megabytes that one of the frames gave to textures.
+    double run(int frames) {
+        double most = 0;
         for (int frame = 0; frame < frames; ++frame) {
+            const double before = bytesUploaded();
             draw();
+            most = std::max(most, (bytesUploaded() - before) / (1 << 20));
         }
+        return most;
     }
 
     Player player;
@@ -95,8 +102,10 @@ json timeFrames(PixelSize size) {
 
     for (const auto& [view, button] : kViews) {
         game.player.tap(button);
-        game.run(kOpeningFrames);
-        times["views"].push_back(game.time(kTimedFrames));
+        const double uploaded = game.run(kOpeningFrames);
+        json standing = game.time(kTimedFrames);
+        standing["uploaded"] = uploaded;
+        times["views"].push_back(standing);
         game.player.back();
         game.run(kClosingFrames);
     }
@@ -124,6 +133,11 @@ void measureFill() {
         for (std::size_t index = 0; index < std::size(kViews); ++index) {
             printRatio(fmt::format("{} standing {}, against the floor", kViews[index].first, at),
                        times.at("views").at(index), kMostForView, load);
+        }
+        for (std::size_t index = 0; index < std::size(kViews); ++index) {
+            printRow({fmt::format("{} opening {}: most uploaded", kViews[index].first, at),
+                      times.at("views").at(index).at("uploaded"), kNoTarget, "{:.1f} MB",
+                      "in one frame, to textures"});
         }
     }
 }

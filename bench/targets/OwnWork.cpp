@@ -9,6 +9,14 @@ namespace vialmix {
 namespace {
 
 double driverSeconds = 0;
+double uploadedBytes = 0;
+
+/// Of the formats that the game uploads, all of four bytes a pixel.
+void countUpload(GLsizei width, GLsizei height, const void* pixels) {
+    if (pixels) {
+        uploadedBytes += 4.0 * width * height;
+    }
+}
 
 template <class... Arguments>
 void callDriver(void* function, Arguments... arguments) {
@@ -25,12 +33,22 @@ double ownWorkOf(const std::function<void()>& work) {
     return (secondsOf(CLOCK_PROCESS_CPUTIME_ID) - driverSeconds - start) * 1000;
 }
 
+double bytesUploaded() {
+    return uploadedBytes;
+}
+
 } // namespace vialmix
 
 // These definitions take the place of the driver's throughout this program.
 #define TIME_DRIVER_CALL(name, parameters, ...)                \
     extern "C" void name parameters {                          \
         static void* const original = dlsym(RTLD_NEXT, #name); \
+        vialmix::callDriver(original, __VA_ARGS__);            \
+    }
+#define TIME_UPLOAD(name, parameters, ...)                     \
+    extern "C" void name parameters {                          \
+        static void* const original = dlsym(RTLD_NEXT, #name); \
+        vialmix::countUpload(width, height, pixels);           \
         vialmix::callDriver(original, __VA_ARGS__);            \
     }
 
@@ -41,11 +59,11 @@ TIME_DRIVER_CALL(glBufferData, (GLenum target, GLsizeiptr size, const void* data
                  target, size, data, usage)
 TIME_DRIVER_CALL(glDrawElements, (GLenum mode, GLsizei count, GLenum type, const void* indices),
                  mode, count, type, indices)
-TIME_DRIVER_CALL(glTexImage2D,
-                 (GLenum target, GLint level, GLint internalformat, GLsizei width, GLsizei height,
-                  GLint border, GLenum format, GLenum type, const void* pixels),
-                 target, level, internalformat, width, height, border, format, type, pixels)
-TIME_DRIVER_CALL(glTexSubImage2D,
-                 (GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height,
-                  GLenum format, GLenum type, const void* pixels),
-                 target, level, x, y, width, height, format, type, pixels)
+TIME_UPLOAD(glTexImage2D,
+            (GLenum target, GLint level, GLint internalformat, GLsizei width, GLsizei height,
+             GLint border, GLenum format, GLenum type, const void* pixels),
+            target, level, internalformat, width, height, border, format, type, pixels)
+TIME_UPLOAD(glTexSubImage2D,
+            (GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height,
+             GLenum format, GLenum type, const void* pixels),
+            target, level, x, y, width, height, format, type, pixels)

@@ -8,4 +8,7 @@ namespace vialmix {
 /// graphics driver's calls that compile, upload and draw.
 double ownWorkOf(const std::function<void()>& work);
 
+/// Bytes given to the driver's textures since the program began.
+double bytesUploaded();
+
 } // namespace vialmix
