@@ -60,15 +60,15 @@ public:
         return {{"game", median(game)}, {"floor", median(floor)}};
     }
 
-    /// Returns the most megabytes that one of the frames gave to textures.
-    double run(int frames) {
-        double most = 0;
-        for (int frame = 0; frame < frames; ++frame) {
+    /// Returns the megabytes that each frame gave to textures.
+    std::vector<double> run(int frames) {
+        std::vector<double> uploaded(frames);
+        for (double& each : uploaded) {
             const double before = bytesUploaded();
             draw();
-            most = std::max(most, (bytesUploaded() - before) / (1 << 20));
+            each = (bytesUploaded() - before) / (1 << 20);
         }
-        return most;
+        return uploaded;
     }
 
     Player player;
@@ -102,9 +102,10 @@ json timeFrames(PixelSize size) {
 
     for (const auto& [view, button] : kViews) {
         game.player.tap(button);
-        const double uploaded = game.run(kOpeningFrames);
+        const std::vector<double> uploaded = game.run(kOpeningFrames);
         json standing = game.time(kTimedFrames);
-        standing["uploaded"] = uploaded;
+        standing["first"] = uploaded.front();
+        standing["most"] = std::ranges::max(uploaded);
         times["views"].push_back(standing);
         game.player.back();
         game.run(kClosingFrames);
@@ -135,9 +136,11 @@ void measureFill() {
                        times.at("views").at(index), kMostForView, load);
         }
         for (std::size_t index = 0; index < std::size(kViews); ++index) {
-            printRow({fmt::format("{} opening {}: most uploaded", kViews[index].first, at),
-                      times.at("views").at(index).at("uploaded"), kNoTarget, "{:.1f} MB",
-                      "in one frame, to textures"});
+            const json& view = times.at("views").at(index);
+            printRow({fmt::format("{} opening {}: uploaded first", kViews[index].first, at),
+                      view.at("first"), kNoTarget, "{:.1f} MB",
+                      fmt::format("to textures in its first frame; the most in a frame {:.1f} MB",
+                                  view.at("most").get<double>())});
         }
     }
 }

@@ -243,18 +243,33 @@ TEST_F(RendererTest, NewPicturesAreUnpackedOverSeveralFramesAndThenDrawnSharp) {
     EXPECT_TRUE(screen.isSharp());
 }
 
-TEST_F(RendererTest, APictureLargerThanAFrameMayUnpackShowsAStandInFirstButInTheVeryFirstFrame) {
-    addImage(engine.scene(), {0, 0}, {1080, 1920}).setSprite(Sprite("backgrounds/bg_2"));
+// At 1080x1920 a backdrop is 2.6 million pixels, and a frame may upload about one.
+TEST_F(RendererTest, APictureLargerThanAFrameMayUnpackComesAFrameLateAndInPartsButInTheFirstFrame) {
+    Image& first = addImage(engine.scene(), {0, 0}, {1080, 1920});
+    first.setSprite(Sprite("backgrounds/bg_0"));
+    Bitmap whole;
+    {
+        TestScreen screen({1080, 1920});
+        screen.run(1);
+        EXPECT_TRUE(screen.isSharp()) << "the first frame of all has it whole";
+        whole = screen.shoot();
+    }
+    first.node().setActive(false);
     TestScreen screen({1080, 1920});
     screen.run(1);
-    EXPECT_TRUE(screen.isSharp()) << "the first frame of all";
-
-    addImage(engine.scene(), {0, 0}, {1080, 1920}).setSprite(Sprite("backgrounds/bg_0"));
-    EXPECT_EQ(framesUntilSharp(screen), 2);
+    first.node().setActive(true);
+    EXPECT_EQ(framesUntilSharp(screen), 4) << "a stand-in, then three parts";
+    const Bitmap& inParts = screen.shoot();
+    EXPECT_TRUE(std::equal(whole.row(0), whole.row(whole.size().height), inParts.row(0)));
 
     // Half its size fits in a frame.
     addImage(engine.scene(), {0, 0}, {540, 960}).setSprite(Sprite("backgrounds/bg_1"));
     EXPECT_EQ(framesUntilSharp(screen), 1);
+
+    Node& view = engine.scene().add("View").stretch().setActive(false);
+    addImage(view, {0, 0}, {1080, 1920}).setSprite(Sprite("backgrounds/bg_3"));
+    engine.prepareToShow(view);
+    EXPECT_EQ(framesUntilSharp(screen), 4) << "made ready ahead, not in the frame that asks";
 }
 
 TEST_F(RendererTest, NewGlyphsAreRasterisedOverSeveralFramesAndThenDrawnSharp) {

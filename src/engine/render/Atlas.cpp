@@ -68,6 +68,16 @@ Region Atlas::addAlone(const Bitmap& bitmap) {
     return {texture, {0, 1}, {1, -1}, true};
 }
 
+Region Atlas::addAloneEmpty(PixelSize size) {
+    return {makeTexture(size.width, size.height, nullptr), {0, 1}, {1, -1}, true};
+}
+
+void Atlas::fillRows(const Region& region, const Bitmap& bitmap, int first, int count) {
+    glBindTexture(GL_TEXTURE_2D, region.texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, bitmap.size().width, count, GL_RGBA,
+                    GL_UNSIGNED_BYTE, bitmap.row(first));
+}
+
 Region Atlas::addFrameCopy(int left, PixelSize size) {
     const unsigned texture = makeTexture(size.width, size.height, nullptr);
     glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, left, 0, size.width, size.height, 0);

@@ -37,6 +37,11 @@ public:
 
     Region addShared(const Bitmap& bitmap);
     Region addAlone(const Bitmap& bitmap);
+    /// A texture of its own whose pixels come later, by `fillRows`.
+    Region addAloneEmpty(PixelSize size);
+    /// Uploads `count` rows of the bitmap from `first` on, counted from its top, into a region of
+    /// `addAloneEmpty` of the same size.
+    static void fillRows(const Region& region, const Bitmap& bitmap, int first, int count);
     /// What has been drawn so far, from the bottom of the window and `left` pixels in.
     Region addFrameCopy(int left, PixelSize size);
     /// Ends every region.

@@ -99,6 +99,9 @@ void TextureCache::forget(const std::vector<unsigned>& textures) {
         entry = kept ? std::next(entry) : pictures_.erase(entry);
     }
     std::erase_if(glyphs_, [&](const auto& entry) { return isGone(entry.second); });
+    if (upload_ && (isGone(upload_->region) || !pictures_.contains(upload_->picture))) {
+        upload_.reset();
+    }
     if (isGone(white_)) {
         white_ = {};
     }
@@ -116,10 +119,11 @@ int TextureCache::levelFor(const Sprite& sprite, float scale) {
 Region TextureCache::find(const Sprite& sprite, float scale) {
     Picture& picture = pictures_[sprite.identity()];
     const int level = levelFor(sprite, scale);
-    if (!picture.levels[level] && !mayUnpackInSight(picture, sprite, level)) {
+    const bool wasThere = picture.levels[level].has_value();
+    if (!wasThere && !(mayUnpack(picture, sprite, level) && unpacked(picture, sprite, level))) {
         // The nearest coarser level stands in, or else the coarsest, which costs little.
         sharp_ = false;
-        picture.stoodIn = frame_;
+        picture.putOff = frame_;
         for (int coarser = level + 1; coarser < kPictureLevels; ++coarser) {
             if (picture.levels[coarser]) {
                 return drawn(*picture.levels[coarser]);
@@ -129,17 +133,18 @@ Region TextureCache::find(const Sprite& sprite, float scale) {
     }
     // Only the level that is unpacked now ends the wait: a coarser copy of the same picture, drawn
     // before the finer one in each frame, would otherwise keep the finer one waiting for ever.
-    if (!picture.levels[level]) {
-        picture.stoodIn = 0;
+    if (!wasThere) {
+        picture.putOff = 0;
     }
-    return drawn(loaded(picture, sprite, level));
+    return drawn(*picture.levels[level]);
 }
 
-bool TextureCache::mayUnpackInSight(const Picture& picture, const Sprite& sprite, int level) const {
+bool TextureCache::mayUnpack(const Picture& picture, const Sprite& sprite, int level) const {
     // One that alone takes more than a frame may, such as a screen's backdrop, waits for a frame
-    // after a stand-in was drawn, so that the first frame of its screen does not carry it with
-    // all the rest. The first frame of all has nothing in motion to keep smooth.
-    const bool waited = frame_ == 1 || (picture.stoodIn != 0 && picture.stoodIn < frame_);
+    // after it was first put off, in which a stand-in was drawn or which was asked to make it
+    // ready, so that the first frame of its screen does not carry it with all the rest. The first
+    // frame of all has nothing in motion to keep smooth.
+    const bool waited = frame_ == 1 || (picture.putOff != 0 && picture.putOff < frame_);
     return (waited || pixelsOf(sprite, level) <= kPixelsUnpackedInAFrame) &&
            canUnpack(sprite, level);
 }
@@ -147,6 +152,45 @@ bool TextureCache::mayUnpackInSight(const Picture& picture, const Sprite& sprite
 bool TextureCache::canUnpack(const Sprite& sprite, int level) const {
     return pixelsUnpacked_ == 0 ||
            pixelsUnpacked_ + pixelsOf(sprite, level) <= kPixelsUnpackedInAFrame;
+}
+
+bool TextureCache::unpacked(Picture& picture, const Sprite& sprite, int level) {
+    if (frame_ == 1 || pixelsOf(sprite, level) <= kPixelsUnpackedInAFrame) {
+        loaded(picture, sprite, level);
+        return true;
+    }
+    return uploadedInParts(picture, sprite, level);
+}
+
+bool TextureCache::uploadedInParts(Picture& picture, const Sprite& sprite, int level) {
+    // Uploading a screen's backdrop at once, at 1080x1920 some 10 MB, would take a frame of its
+    // own; in rows it takes no more of a frame than the other pictures of its screen do.
+    if (!upload_ || upload_->picture != sprite.identity() || upload_->level != level) {
+        std::optional<Bitmap> bitmap = sprite.load(level);
+        if (!bitmap) {
+            picture.levels[level] = Region{};
+            return true;
+        }
+        const Region region = atlas_.addAloneEmpty(bitmap->size());
+        upload_ = Upload{sprite.identity(), level, std::move(*bitmap), region};
+        picture.sprite = sprite;
+    }
+    const int width = upload_->bitmap.size().width;
+    const int left = upload_->bitmap.size().height - upload_->rowsDone;
+    const std::size_t room =
+        kPixelsUnpackedInAFrame - std::min(pixelsUnpacked_, kPixelsUnpackedInAFrame);
+    const int rows = std::clamp(static_cast<int>(room / width), 1, left);
+    Atlas::fillRows(upload_->region, upload_->bitmap, upload_->rowsDone, rows);
+    upload_->rowsDone += rows;
+    pixelsUnpacked_ += static_cast<std::size_t>(rows) * width;
+    drawn(upload_->region);
+    if (rows < left) {
+        return false;
+    }
+    picture.opaque = upload_->bitmap.isOpaque();
+    picture.levels[level] = upload_->region;
+    upload_.reset();
+    return true;
 }
 
 const Region& TextureCache::loaded(Picture& picture, const Sprite& sprite, int level) {
@@ -175,10 +219,14 @@ bool TextureCache::isOpaque(const Sprite& sprite) const {
 bool TextureCache::prepare(const Sprite& sprite, float scale) {
     Picture& picture = pictures_[sprite.identity()];
     const int level = levelFor(sprite, scale);
-    if (!picture.levels[level] && !canUnpack(sprite, level)) {
+    const bool wasThere = picture.levels[level].has_value();
+    if (!wasThere && !(mayUnpack(picture, sprite, level) && unpacked(picture, sprite, level))) {
+        // Screens ask as they begin to open, so the frame that asks is the first of a screen.
+        picture.putOff = frame_;
         return false;
     }
-    keptAhead(loaded(picture, sprite, level));
+    picture.putOff = 0;
+    keptAhead(*picture.levels[level]);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Glyph.h"
+#include "platform/Bitmap.h"
 #include "platform/PackedPicture.h"
 
 namespace vialmix {
@@ -47,8 +48,9 @@ private:
         /// Each is read when it is first needed.
         std::array<std::optional<Region>, kPictureLevels> levels;
         bool opaque = false;
-        /// The frame that last drew it from a coarser level than it wanted; 0 for none.
-        std::uint64_t stoodIn = 0;
+        /// The frame that last drew it from a coarser level than it wanted, or did not make it
+        /// ready when asked; 0 for none.
+        std::uint64_t putOff = 0;
     };
     struct GlyphKey {
         Glyph glyph;
@@ -60,12 +62,27 @@ private:
         std::size_t operator()(const GlyphKey& key) const;
     };
 
+    /// A level of a picture too large to upload in one frame, uploaded over several.
+    struct Upload {
+        const Sprite::Source* picture = nullptr;
+        int level = 0;
+        Bitmap bitmap;
+        Region region;
+        int rowsDone = 0;
+    };
+
     static int levelFor(const Sprite& sprite, float scale);
     Region load(const Sprite& sprite, int level, bool& opaque);
     bool canUnpack(const Sprite& sprite, int level) const;
-    /// As `canUnpack`, for a picture in sight.
-    bool mayUnpackInSight(const Picture& picture, const Sprite& sprite, int level) const;
+    /// As `canUnpack`, but one that alone is more than a frame may unpack waits for a frame after
+    /// it was put off.
+    bool mayUnpack(const Picture& picture, const Sprite& sprite, int level) const;
     const Region& loaded(Picture& picture, const Sprite& sprite, int level);
+    /// Unpacks the level, at once, or over frames when it alone is more than a frame may upload.
+    /// Returns whether it is all in.
+    bool unpacked(Picture& picture, const Sprite& sprite, int level);
+    /// Uploads as many rows of the level as the frame has room for.
+    bool uploadedInParts(Picture& picture, const Sprite& sprite, int level);
     static std::size_t glyphPixels(const Glyph& glyph, int step);
     static int stepFor(float pixelsPerEm);
     bool canRasterise(const Glyph& glyph, int step) const;
@@ -82,6 +99,7 @@ private:
     std::unordered_map<const Sprite::Source*, Picture> pictures_;
     std::unordered_map<GlyphKey, Region, GlyphKeyHash> glyphs_;
     Region white_;
+    std::optional<Upload> upload_;
     /// Frames begun.
     std::uint64_t frame_ = 0;
     std::size_t pixelsUnpacked_ = 0;
