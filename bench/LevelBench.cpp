@@ -16,7 +16,7 @@ LevelStore shippedStore() {
 void readLevel(benchmark::State& state) {
     const LevelStore store = shippedStore();
     int number = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         number = number % kNormalLevels.lastLevel + 1;
         benchmark::DoNotOptimize(store.read({kNormalLevels, number}).Init(number, false).minSteps);
     }
@@ -33,7 +33,7 @@ void solveTwelveColours(benchmark::State& state) {
         }
     }
     std::size_t next = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(solve(boards[next++ % boards.size()]));
     }
 }

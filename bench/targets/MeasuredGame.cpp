@@ -1,6 +1,7 @@
 #include "targets/MeasuredGame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <GLES2/gl2.h>
@@ -25,6 +26,10 @@ WindowOptions singleThreadedWindow() {
 }
 
 } // namespace
+
+int framesIn(double seconds) {
+    return static_cast<int>(std::ceil(seconds * Driver::kFramesPerSecond));
+}
 
 bool isPlayable(Player& player) {
     return !player.position().isWon() && player.canTap("Restart");
@@ -66,8 +71,9 @@ double MeasuredGame::frame(const std::function<void()>& action) {
 }
 
 double MeasuredGame::heaviestFrame(double seconds, const std::function<void()>& action) {
+    const int frames = framesIn(seconds);
     double heaviest = frame(action);
-    for (double time = kFrame; time < seconds; time += kFrame) {
+    for (int passed = 1; passed < frames; ++passed) {
         heaviest = std::max(heaviest, frame());
     }
     return heaviest;

@@ -29,6 +29,9 @@ inline constexpr const char* kWaysOn[] = {
 /// Whether the board can be played, with nothing over it that a win brings.
 bool isPlayable(Player& player);
 
+/// The frames in `seconds`, as a whole count: a running sum of frame times may round into one more.
+int framesIn(double seconds);
+
 /// The first level from 100 on that has 14 containers. It needs a live platform.
 int fourteenPipeLevel();
 

@@ -62,7 +62,8 @@ public:
 
 private:
     void look(double seconds) {
-        for (double time = 0; time < seconds; time += kFrame) {
+        const int frames = framesIn(seconds);
+        for (int frame = 0; frame < frames; ++frame) {
             game_.frame();
             seconds_ += kFrame;
         }

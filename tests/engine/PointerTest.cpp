@@ -123,8 +123,8 @@ TEST_F(PointerTest, DraggingAListScrollsItInPlaceOfClicking) {
 TEST_F(PointerTest, AFlungListCoastsThenRestsAndNeverLeavesItsRange) {
     ScrollView& list = addList();
     press({0, -150});
-    for (float y = -140; y <= -50; y += 10) {
-        slide({0, y});
+    for (int y = -140; y <= -50; y += 10) {
+        slide({0, static_cast<float>(y)});
     }
     release({0, -50});
     wait(2);

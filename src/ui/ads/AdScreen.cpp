@@ -62,10 +62,13 @@ void AdScreen::close() {
 }
 
 Routine AdScreen::countDown() {
-    for (double left = kSeconds; left > kTimeTolerance; left -= engine().time().realDelta) {
+    // The time left follows the clock, however many frames that takes; it counts no steps.
+    double left = kSeconds;
+    while (left > kTimeTolerance) {
         secondsLeft_->setText(std::to_string(static_cast<int>(std::ceil(left))));
         dial_->setFillAmount(1 - static_cast<float>(left) / kSeconds);
         co_await nextFrame();
+        left -= engine().time().realDelta;
     }
     dial_->setFillAmount(1);
     showEarned(true);

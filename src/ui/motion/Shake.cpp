@@ -1,5 +1,7 @@
 #include "ui/motion/Shake.h"
 
+#include <cmath>
+
 #include "platform/Random.h"
 
 namespace vialmix {
@@ -16,7 +18,9 @@ void Shake::ShakeAct() {
 }
 
 Routine Shake::jitter() {
-    for (float elapsed = 0; elapsed < shakeTime; elapsed += shakeDertaTime) {
+    // A count of whole steps, since a running sum of float seconds may round into one more.
+    const int steps = static_cast<int>(std::ceil(shakeTime / shakeDertaTime));
+    for (int step = 0; step < steps; ++step) {
         const Vec2 reach = shakeRate * kWorldUnit;
         offsetBy({chance().real(-reach.x, reach.x), chance().real(-reach.y, reach.y)});
         co_await seconds(shakeDertaTime);

@@ -129,7 +129,9 @@ Node& badge(Node& parent, std::string name, const std::string& look) {
 Button& makeButton(Node& node) {
     const Vec2 lacking = glm::max(kMinTapSize - node.rect().size(), Vec2(0));
     node.setSize(node.size() + lacking);
-    Button& button = node.get<Button>() ? *node.get<Button>() : node.attach<Button>();
+    // Looked up once: the same pointer is both tested and followed.
+    Button* const found = node.get<Button>();
+    Button& button = found ? *found : node.attach<Button>();
     node.attach<ButtonClickAnim>();
     node.attach<ButtonSound>();
     return button;
