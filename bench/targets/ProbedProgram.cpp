@@ -91,6 +91,7 @@ double ProbedProgram::peakMegabytes() const {
     return megabytesOf(process_, "VmHWM");
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it takes a reading off the program's line
 ProbeReading ProbedProgram::receive() {
     ProbeReading reading;
     if (read(socket_, &reading, sizeof reading) != sizeof reading) {

@@ -100,7 +100,7 @@ void GameManager::LoadLevel(const LevelStart& start) {
     invoke(kSetBottleSizeCall, kLayoutDelay, &GameManager::SetBottleSize);
 }
 
-void GameManager::showMode(bool isRestart) {
+void GameManager::showMode(bool isRestart) const {
     hud.lvTxt->node().setActive(mode() == PlayMode::Normal);
     hud.refreshCaption();
     bonusTitle->setActive(mode() == PlayMode::Bonus);

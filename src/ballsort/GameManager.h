@@ -90,7 +90,7 @@ private:
     void onStart() override;
 
     void LoadLevel(const LevelStart& start);
-    void showMode(bool isRestart);
+    void showMode(bool isRestart) const;
     void showLevelPrompt();
     Routine FirstSetBall();
 

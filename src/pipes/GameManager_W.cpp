@@ -76,7 +76,7 @@ void GameManager_W::resetLevelState() {
     form.SetTopButtons(true);
 }
 
-void GameManager_W::StartNormalLevel(int level, bool restart) {
+void GameManager_W::StartNormalLevel(int level, bool restart) const {
     guide->revealFeatures();
     BtnTipCtr::Instance()->CheckTip();
     FlurryEvents::instance->LevelStartEvent();
@@ -119,7 +119,7 @@ void GameManager_W::dropPours() {
     droppingPours_ = false;
 }
 
-bool GameManager_W::settleBeforeLeaving() {
+bool GameManager_W::settleBeforeLeaving() const {
     board->finishPours();
     return !AlreadyWon && !daily->isLost();
 }
@@ -136,7 +136,7 @@ void GameManager_W::onPourStarted(Move move) {
     noMove->stop();
 }
 
-void GameManager_W::onPipeReturned() {
+void GameManager_W::onPipeReturned() const {
     playback->AutoPlayNext = true;
     daily->MoveLeft -= 1;
     if (droppingPours_ || AlreadyWon || daily->isLost() || playback->isEnding()) {

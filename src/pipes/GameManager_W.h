@@ -58,7 +58,7 @@ public:
     bool isDaily() const { return GameMode == GameMode::DailyChallenge; }
     /// Lands the pours in flight before the player leaves the board. False when one of them ended
     /// the level, whose outcome then comes first.
-    bool settleBeforeLeaving();
+    bool settleBeforeLeaving() const;
 
     GameKind kind() const override { return GameKind::Pipes; }
     PlayMode mode() const override;
@@ -87,12 +87,12 @@ public:
 
 private:
     void onWake() override;
-    void StartNormalLevel(int level, bool restart);
+    void StartNormalLevel(int level, bool restart) const;
     void resetLevelState();
     void dropPours();
     void scoreInBattle(int score) const;
     void onPourStarted(Move move);
-    void onPipeReturned();
+    void onPipeReturned() const;
 
     bool droppingPours_ = false;
 };

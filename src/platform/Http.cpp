@@ -235,6 +235,7 @@ struct Http::Session {
     Owned<CURLM, cleanupMulti> multi{curl()->curl_multi_init()};
     std::list<Transfer> transfers;
 
+    // NOLINTNEXTLINE(readability-make-member-function-const): it completes this session's transfers
     void perform() {
         const Curl& api = *curl();
         int count = 0;

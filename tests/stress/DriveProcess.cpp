@@ -50,6 +50,7 @@ DriveProcess::~DriveProcess() {
     close(socket_);
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it writes on this driver's own line
 void DriveProcess::send(const std::string& command) {
     const std::string line = command + '\n';
     ::send(socket_, line.data(), line.size(), MSG_NOSIGNAL);

@@ -85,7 +85,7 @@ void BallBoard::AddBallToBottle(const Cells& data) {
     SkinCtr::instance->ChangeBallSkin.emit();
 }
 
-void BallBoard::FirstSetBall(bool isWh) {
+void BallBoard::FirstSetBall(bool isWh) const {
     for (Bottle* bottle : shownBottles()) {
         bottle->FirstSetBallAct(isWh && !bottle->full);
     }

@@ -33,7 +33,7 @@ public:
     /// Shows and fills the bottles. The board stays invisible until `FirstSetBall`.
     void LoadLevel(const Cells& data);
     /// Puts the balls of a new level on their places.
-    void FirstSetBall(bool isWh);
+    void FirstSetBall(bool isWh) const;
     /// Puts the balls on their places again, after a new layout.
     void placeBalls() const;
     /// Spaces and scales bottles and balls for the number of bottles.

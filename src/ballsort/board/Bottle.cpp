@@ -111,7 +111,7 @@ void Bottle::MoveInBallOver() {
     FullAct();
 }
 
-void Bottle::FullAct() {
+void Bottle::FullAct() const {
     fullActs->play();
     ControlSound::instance->PlaySoundLmFull();
     if (ActBg_1::instance) {

@@ -89,7 +89,7 @@ private:
     void HideFullAct() {}
     void HideGzFct() {}
     void SetWhBegin() const;
-    void FullAct();
+    void FullAct() const;
     void removeDecoration();
 
     /// The completion has been credited.

@@ -16,7 +16,7 @@ private:
     void onEnable() override { refresh(); }
     void onUpdate(float) override { refresh(); }
 
-    void refresh() {
+    void refresh() const {
         constexpr float kAlphaOnDark = 0.8f;
         const SkinCtr& skins = *SkinCtr::instance;
         const bool hasOverlay = skins.GzSkinID() != 0;

@@ -67,7 +67,7 @@ void BallReferee::CheckEnd() {
     }
 }
 
-void BallReferee::CheckDie() {
+void BallReferee::CheckDie() const {
     if (isOver_ || game_.level.isWh || GameSenceViewCtr::instance->isWinViewOpen() ||
         !game_.board->position().isDeadEnd()) {
         GameDiedCtr::instance->CloseDie();

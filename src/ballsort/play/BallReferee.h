@@ -19,7 +19,7 @@ public:
 
     void watchNewLevel();
     void CheckEnd();
-    void CheckDie();
+    void CheckDie() const;
     /// A level ends once; later calls do nothing.
     void Win(bool isTimeUp);
     void BattleEnd();

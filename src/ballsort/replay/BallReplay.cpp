@@ -63,13 +63,13 @@ void BallReplay::levelStarted() {
     }
 }
 
-void BallReplay::ZtTipAct() {
+void BallReplay::ZtTipAct() const {
     const bool pauses = engine().timeScale() != 0;
     engine().setTimeScale(pauses ? 0 : 1);
     bar.showPaused(pauses);
 }
 
-void BallReplay::halt() {
+void BallReplay::halt() const {
     driver->StopTipAct();
     engine().setTimeScale(1);
     bar.showPaused(false);

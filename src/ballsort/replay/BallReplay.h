@@ -25,7 +25,7 @@ public:
     void AdToTip();
     void StartTipAct();
     /// Pauses or resumes.
-    void ZtTipAct();
+    void ZtTipAct() const;
     void StopTipAct();
     void PassTipAct();
 
@@ -37,7 +37,7 @@ public:
 private:
     void onWake() override;
 
-    void halt();
+    void halt() const;
     void InvokeShowTipActPassView();
     void InvokePassTip();
 

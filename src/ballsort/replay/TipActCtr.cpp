@@ -25,7 +25,7 @@ void TipActCtr::StopTipAct() {
     stopRoutine(kTipActIERoutine);
 }
 
-Routine TipActCtr::TipActIE() {
+Routine TipActCtr::TipActIE() const {
     const BallLevel& level = game_.level;
     co_await seconds(kLeadIn);
     for (int step = 0; step < level.stepCount(); ++step) {

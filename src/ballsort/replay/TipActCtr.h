@@ -24,7 +24,7 @@ public:
 
 private:
     void onEnable() override { instance = this; }
-    Routine TipActIE();
+    Routine TipActIE() const;
 
     GameManager& game_;
 };

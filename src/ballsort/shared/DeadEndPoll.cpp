@@ -23,7 +23,7 @@ void DeadEndPoll::stop() {
     stopRoutine(kCheckDieRoundRoutine);
 }
 
-Routine DeadEndPoll::CheckDieRound() {
+Routine DeadEndPoll::CheckDieRound() const {
     constexpr int kMostTests = 9'999;
     for (int test = 0; test < kMostTests; ++test) {
         co_await seconds(interval_);

@@ -19,7 +19,7 @@ public:
     void stop();
 
 private:
-    Routine CheckDieRound();
+    Routine CheckDieRound() const;
 
     float interval_;
 };

@@ -161,7 +161,7 @@ void Bottle_Water::HideFullAct() {
     fullAct_new->clear();
 }
 
-void Bottle_Water::HideGzFct() {
+void Bottle_Water::HideGzFct() const {
     gzObj->destroyChildren();
 }
 

@@ -95,7 +95,7 @@ private:
     void FullAct();
     void GzAct();
     void HideFullAct();
-    void HideGzFct();
+    void HideGzFct() const;
 
     /// The running lift or lowering.
     Tween udT;

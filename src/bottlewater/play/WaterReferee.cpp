@@ -43,7 +43,7 @@ void WaterReferee::CheckEnd() {
     }
 }
 
-void WaterReferee::CheckDie() {
+void WaterReferee::CheckDie() const {
     if (!isWon_ && !game_.level.isWh && !GameSenceViewCtr::instance->isWinViewOpen() &&
         game_.board.position().isDeadEnd()) {
         GameDiedCtr::instance->Die();

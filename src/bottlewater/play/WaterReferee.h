@@ -21,7 +21,7 @@ public:
     bool isWon() const { return isWon_; }
 
     void CheckEnd();
-    void CheckDie();
+    void CheckDie() const;
     /// A level is won once; later calls do nothing.
     void Win();
 

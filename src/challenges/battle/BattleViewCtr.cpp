@@ -71,7 +71,7 @@ void BattleViewCtr::CloseView(Node* view) {
     view->setActive(false);
 }
 
-void BattleViewCtr::SetPlayerName_First() {
+void BattleViewCtr::SetPlayerName_First() const {
     if (!takeOnceFlag(kFirstNameKey)) {
         return;
     }
@@ -79,7 +79,7 @@ void BattleViewCtr::SetPlayerName_First() {
     BattleCtr::instance->selfData->SetDataSelf();
 }
 
-void BattleViewCtr::SetBattleBtn() {
+void BattleViewCtr::SetBattleBtn() const {
     const int tier = BattleCtr::instance->selfData->rung().tier;
     battleBtn->setSprite(SkinCtr::instance->battleBtns[tier - 1]);
 }

@@ -42,8 +42,8 @@ public:
     void CloseView(Node* view);
 
     /// Keeps the name that was drawn for a new player.
-    void SetPlayerName_First();
-    void SetBattleBtn();
+    void SetPlayerName_First() const;
+    void SetBattleBtn() const;
 
 private:
     void onEnable() override;

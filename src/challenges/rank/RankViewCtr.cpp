@@ -121,7 +121,7 @@ void RankViewCtr::SetRankUpWithoutOpenView() {
     *rank -= up;
 }
 
-void RankViewCtr::OpenRankViewBtn() {
+void RankViewCtr::OpenRankViewBtn() const {
     AllViewTool::open(rankView);
 }
 
@@ -132,7 +132,7 @@ void RankViewCtr::onViewShown() {
     rankViewContinueBtn->setActive(false);
 }
 
-void RankViewCtr::ContinueToWinView() {
+void RankViewCtr::ContinueToWinView() const {
     rankView->get<AllViewTool>()->CloseAct_RankView();
     GameSenceViewCtr::instance->openWinView();
 }
@@ -203,7 +203,7 @@ Routine RankViewCtr::Act() {
     rankViewContinueBtn->setActive(true);
 }
 
-Routine RankViewCtr::RankAct() {
+Routine RankViewCtr::RankAct() const {
     const int from = *rank;
     const int steps = up;
     for (int step = 1; step <= steps; ++step) {

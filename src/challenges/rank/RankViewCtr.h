@@ -52,8 +52,8 @@ public:
     /// Shows the rise after a win, if it is that win's turn; the list then leads to the win view.
     bool TryOpenRankView_PassGame();
     void SetRankUpWithoutOpenView();
-    void OpenRankViewBtn();
-    void ContinueToWinView();
+    void OpenRankViewBtn() const;
+    void ContinueToWinView() const;
     /// The view has been shown, by whatever means: fills it for a look around.
     void onViewShown();
 
@@ -73,7 +73,7 @@ private:
     void fillOwnRow(int rowsRaised) const;
     void Save() const;
     Routine Act();
-    Routine RankAct();
+    Routine RankAct() const;
     void climb() const;
     void pushRivalsDown(int newRank) const;
     void stepOntoPodium(int newRank) const;

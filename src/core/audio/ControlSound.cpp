@@ -82,19 +82,19 @@ void ControlSound::Tip() const {
     }
 }
 
-void ControlSound::PlaySoundLmUp() {
+void ControlSound::PlaySoundLmUp() const {
     restart(*soundLmUp);
 }
 
-void ControlSound::PlaySoundLmDown() {
+void ControlSound::PlaySoundLmDown() const {
     restart(*soundLmDown);
 }
 
-void ControlSound::PlaySoundLmFull() {
+void ControlSound::PlaySoundLmFull() const {
     restart(*soundLmFull);
 }
 
-void ControlSound::PlaySoundWin() {
+void ControlSound::PlaySoundWin() const {
     soundWin->Play();
 }
 

@@ -40,10 +40,10 @@ public:
 
     /// Vibrates, if the player wants that.
     void Tip() const;
-    void PlaySoundLmUp();
-    void PlaySoundLmDown();
-    void PlaySoundLmFull();
-    void PlaySoundWin();
+    void PlaySoundLmUp() const;
+    void PlaySoundLmDown() const;
+    void PlaySoundLmFull() const;
+    void PlaySoundWin() const;
     /// A second of clinking coins.
     void PlayCoinGet();
     void PlaySound() {}

@@ -74,6 +74,9 @@ int SkinCtr::BallSkinID() const {
     return storedId(kBallKey, kBallSkinCount);
 }
 
+// The ids are kept in the store, yet they are this object's state: what a setter stores, its
+// getter reads back.
+// NOLINTBEGIN(readability-make-member-function-const)
 void SkinCtr::SetBallSkinID(int id) {
     plainStore().setInt(kBallKey, id);
     BeforeChangeBallSkin.emit();
@@ -111,6 +114,7 @@ void SkinCtr::SetGzSkinID(int id) {
     plainStore().setInt(kOverlayKey, id);
     ChangeGzSkin.emit();
 }
+// NOLINTEND(readability-make-member-function-const)
 
 int SkinCtr::ColorID() const {
     return BgSkinID() >= kFirstLightBackground ? 1 : 0;

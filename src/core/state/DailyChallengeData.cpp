@@ -39,6 +39,7 @@ void DailyChallengeData::selectDate(Date date) {
     SelectedDayData = &GetDCDayData(date);
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): the selected day is one of this record's
 void DailyChallengeData::UnlockTheDate() {
     if (SelectedDayData) {
         SelectedDayData->Unlocked = 1;

@@ -73,7 +73,7 @@ Routine CoinCountTool::countDown() {
     settle();
 }
 
-void CoinCountTool::show(int coins) {
+void CoinCountTool::show(int coins) const {
     txt->setText(std::to_string(coins));
 }
 

@@ -35,7 +35,7 @@ private:
 
     Routine countUp();
     Routine countDown();
-    void show(int coins);
+    void show(int coins) const;
     void settle();
 
     Handle<CoinCountTool> covered_;

@@ -32,7 +32,7 @@ public:
 
 private:
     void showWallet();
-    void HideWallet() { wallet.root->setActive(false); }
+    void HideWallet() const { wallet.root->setActive(false); }
     void addCoin(const Sequence& burst, float start, Vec2 fromPos, Vec2 toPos);
 };
 

@@ -10,7 +10,7 @@ void ActBg_1::onEnable() {
     startRoutine(ActStar());
 }
 
-Routine ActBg_1::ActStar() {
+Routine ActBg_1::ActStar() const {
     for (;;) {
         const Vec2 start(chance().range(-300, 1600), starOriY);
         starParent->spawn("star", star).setPosition(start).get<ActBg_1_Star>()->Fly();

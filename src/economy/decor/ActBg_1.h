@@ -27,7 +27,7 @@ public:
 
 private:
     void onEnable() override;
-    Routine ActStar();
+    Routine ActStar() const;
     Routine BoomAct1();
     Routine BoomAct2();
 };

@@ -10,7 +10,7 @@ namespace vialmix {
 namespace {
 
 void addButtons(Node& content, FirstWinViewCtr& gift) {
-    const auto bound = [&gift](Button& button, void (FirstWinViewCtr::*action)()) {
+    const auto bound = [&gift](Button& button, auto action) {
         button.clicked.connect(&gift, action);
         return &button.node();
     };

@@ -87,7 +87,7 @@ void FirstWinViewCtr::prepare(bool firstEver) {
     coinTxt->setText(timesText(coins()));
 }
 
-bool FirstWinViewCtr::CheckNewDay() {
+bool FirstWinViewCtr::CheckNewDay() const {
     return takeNewDay(getWinDayTime, dayInterval);
 }
 
@@ -151,7 +151,7 @@ void FirstWinViewCtr::GetGift() {
     isFirstOpen = false;
 }
 
-void FirstWinViewCtr::decline() {
+void FirstWinViewCtr::decline() const {
     if (noBtn->active()) {
         secretStore().setInt(kFirstGiftShownKey, 0);
         view->get<AllViewTool>()->CloseAct();

@@ -43,7 +43,7 @@ public:
     /// a first gift ever that the game ended on before its box was opened or declined is due again,
     /// at the next call, as the first gift.
     void OpenView();
-    bool CheckNewDay();
+    bool CheckNewDay() const;
     static double GetCurrentTimeInDays();
     /// Back to the closed box.
     void ResetAll();
@@ -53,9 +53,9 @@ public:
     void AdCallBack();
     void GiftOpenAct();
     void GetGift();
-    void BgFly_ct() { ctbg.flyToShop(giftFlyTime); }
+    void BgFly_ct() const { ctbg.flyToShop(giftFlyTime); }
     /// Closes the view, unless the box has been opened and its prize is still to be claimed.
-    void decline();
+    void decline() const;
 
 private:
     void onWake() override;

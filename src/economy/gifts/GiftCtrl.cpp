@@ -30,7 +30,7 @@ void GiftCtrl::onWake() {
     _GiftHeight = BlackGift->rect().height();
 }
 
-Tween GiftCtrl::ChangePercent(float from, float to, float duration) {
+Tween GiftCtrl::ChangePercent(float from, float to, float duration) const {
     const float width = ColoredGift->size().x;
     ColoredGift->setSize({width, _GiftHeight * from * kUnfinishedShare});
     return sizeTo(ColoredGift, {width, _GiftHeight * to * (to >= 1 ? 1 : kUnfinishedShare)},

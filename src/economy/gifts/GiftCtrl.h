@@ -16,7 +16,7 @@ public:
     Node* ColoredGift = nullptr;
 
     /// Fractions from 0 to 1. Only a full gift colours the bow.
-    Tween ChangePercent(float from, float to, float duration);
+    Tween ChangePercent(float from, float to, float duration) const;
 
 private:
     void onWake() override;

@@ -67,14 +67,14 @@ Sequence VictoryForm::payWinCoins(Vec2 burstFrom) {
     return timeline_;
 }
 
-Tween VictoryForm::HandleCoins() {
+Tween VictoryForm::HandleCoins() const {
     return sequence()
         .then(popIn(*Coins))
         .with(countLabel(*CoinsText, 0, coinsToAdd, kPopDuration))
         .then(scaleTo(Coins, 0, kPopDuration).ease(Ease::InBack));
 }
 
-Tween VictoryForm::CoinChange(int change) {
+Tween VictoryForm::CoinChange(int change) const {
     return changeFormWallet(*CoinBar_Text, change);
 }
 
@@ -84,12 +84,12 @@ Tween VictoryForm::countPercentage() {
                       [this](float share) { showPercentage(share); });
 }
 
-void VictoryForm::showPercentage(float share) {
+void VictoryForm::showPercentage(float share) const {
     Percentage->setText(std::to_string(static_cast<int>(share * 100)) + "%");
     ProgressFill->setFillAmount(share);
 }
 
-Tween VictoryForm::hideProgress(float duration) {
+Tween VictoryForm::hideProgress(float duration) const {
     return scaleTo(Progress, 0, duration).ease(Ease::InBack);
 }
 

@@ -43,7 +43,7 @@ public:
     int coinsToAdd = 0;
 
     /// Pays at once; the tween only counts the wallet's label up.
-    Tween CoinChange(int change);
+    Tween CoinChange(int change) const;
 
     /// An end screen is left by its buttons only.
     void onBackKey() override {}
@@ -67,13 +67,13 @@ protected:
     /// `currentPercent`.
     Tween countPercentage();
     /// Shrinks the bar away with the label on it.
-    Tween hideProgress(float duration);
+    Tween hideProgress(float duration) const;
     /// Grows a part to its full size, with an overshoot.
     static Tween popIn(Node& part, float duration = kPopDuration);
 
 private:
-    Tween HandleCoins();
-    void showPercentage(float share);
+    Tween HandleCoins() const;
+    void showPercentage(float share) const;
 
     Tween haloTween;
     Sequence timeline_;

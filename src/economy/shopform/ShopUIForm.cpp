@@ -46,7 +46,7 @@ void ShopUIForm::OnAnimationIn() {
     DOTweenUIForm::OnAnimationIn();
 }
 
-void ShopUIForm::UpdateItems() {
+void ShopUIForm::UpdateItems() const {
     PipeSkinsCtrl->UpdateItems();
     BackgroundsCtrl->UpdateItems();
 }

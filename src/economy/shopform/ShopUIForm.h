@@ -37,7 +37,7 @@ public:
     Tween CoinTween;
     ShopPageEnum CurrentPage = ShopPageEnum::PipeSkins;
 
-    void UpdateItems();
+    void UpdateItems() const;
     /// Changes the wallet at once, and returns the label's count to the new total.
     Tween CoinChange(int change);
 

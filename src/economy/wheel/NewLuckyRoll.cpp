@@ -46,13 +46,13 @@ void NewLuckyRoll::RestRollPanel() {
     curState = RollState::None;
 }
 
-void NewLuckyRoll::SetJDT() {
+void NewLuckyRoll::SetJDT() const {
     const int spins = SpinTimeCtr::GetSpinCount();
     jdt->setFillAmount(static_cast<float>(spins) / kSpinsBeforeSureGift);
     jdTxt->setText(sureGiftText(SpinTimeCtr::kSureGiftSpin - spins));
 }
 
-void NewLuckyRoll::CloseWithAct() {
+void NewLuckyRoll::CloseWithAct() const {
     if (!panels->mask->active()) {
         panels->close();
     }

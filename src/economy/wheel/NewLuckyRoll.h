@@ -44,7 +44,7 @@ public:
     /// Does nothing during a spin.
     void StartTurnWheel();
     /// Does nothing during a spin or an animation, when only the back key could ask for it.
-    void CloseWithAct();
+    void CloseWithAct() const;
     void CloseResultUI() { RestRollPanel(); }
 
 private:
@@ -52,7 +52,7 @@ private:
     void onUpdate(float dt) override;
 
     void RestRollPanel();
-    void SetJDT();
+    void SetJDT() const;
     static int GetRandomID();
     void slowDown(float dt);
     void finishSpin();

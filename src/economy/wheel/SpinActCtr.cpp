@@ -185,7 +185,7 @@ bool SpinActCtr::offer(const SkinGift& skin, Gift kind) {
     return false;
 }
 
-void SpinActCtr::showClaimButtons() {
+void SpinActCtr::showClaimButtons() const {
     const bool needsAd = isWinViewGift && !firstWinGiftFree_;
     onlyGetBtn->setActive(!needsAd);
     adGetBtn->setActive(needsAd);
@@ -200,7 +200,7 @@ void SpinActCtr::Win10GiftAd() {
     requestRewardedAd(AdType::AdGetWin10Gift);
 }
 
-void SpinActCtr::decline() {
+void SpinActCtr::decline() const {
     if (closeBtn->active()) {
         prizeView().get<AllViewTool>()->CloseAct();
     }
@@ -216,7 +216,7 @@ void SpinActCtr::GetGift(int x) {
     }
 }
 
-void SpinActCtr::grant(const Prize& prize, int x) {
+void SpinActCtr::grant(const Prize& prize, int x) const {
     if (prize.pass || prize.add) {
         UnpaidPrize{prize.id, x}.store();
     }

@@ -68,7 +68,7 @@ public:
     /// Asks for the ad that pays a later 10-win gift.
     void Win10GiftAd();
     /// Closes the view only where it offers that, so that the back key never drops a prize.
-    void decline();
+    void decline() const;
 
 private:
     void onWake() override;
@@ -92,9 +92,9 @@ private:
     bool GetBg() { return offer(bg, Gift::Background); }
     /// Takes the first skin of that kind that is not owned yet; false when all are.
     bool offer(const SkinGift& skin, Gift kind);
-    void showClaimButtons();
+    void showClaimButtons() const;
 
-    void grant(const Prize& prize, int x);
+    void grant(const Prize& prize, int x) const;
     void grantGift();
     void grantSkinGift(const SkinGift& skin);
     void BottleFly() const { bottle.flyToShop(giftFlyTime); }

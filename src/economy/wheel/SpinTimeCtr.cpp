@@ -114,7 +114,7 @@ double SpinTimeCtr::GetCurrentTimeInDays() {
     return localDays();
 }
 
-bool SpinTimeCtr::CheckNewDay() {
+bool SpinTimeCtr::CheckNewDay() const {
     return takeNewDay(getSpinDayTime, dayInterval);
 }
 
@@ -140,7 +140,7 @@ void SpinTimeCtr::offerDailySpin() {
     }
 }
 
-void SpinTimeCtr::SetTimeText() {
+void SpinTimeCtr::SetTimeText() const {
     if (!spinBtn->setActive(offersButton()).active()) {
         return;
     }

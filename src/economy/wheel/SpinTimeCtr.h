@@ -45,8 +45,8 @@ public:
     static void SetGiftCount(int count);
 
     static double GetCurrentTimeInDays();
-    bool CheckNewDay();
-    void SetTimeText();
+    bool CheckNewDay() const;
+    void SetTimeText() const;
 
 private:
     void onWake() override;
@@ -54,7 +54,7 @@ private:
     void onStart() override { offerDailySpin(); }
     void onUpdate(float) override { SetTimeText(); }
 
-    void offerDailySpin();
+    void offerDailySpin() const;
     static std::int64_t secondsToFreeSpin();
 };
 

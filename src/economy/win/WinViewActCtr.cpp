@@ -17,7 +17,7 @@ void WinViewActCtr::onEnable() {
     CelebrationLights::onEnable();
 }
 
-Routine WinViewActCtr::wave() {
+Routine WinViewActCtr::wave() const {
     hand_l->setRotation(0);
     hand_r->setRotation(0);
     for (bool inward = true;; inward = !inward) {

@@ -16,7 +16,7 @@ public:
 
 private:
     void onEnable() override;
-    Routine wave();
+    Routine wave() const;
 };
 
 } // namespace vialmix

@@ -85,7 +85,7 @@ private:
     void showNextCelebration();
     void drawCoins();
     void listenForAd();
-    void InvokeShowBtn() { nextBtn->setActive(true); }
+    void InvokeShowBtn() const { nextBtn->setActive(true); }
     void InvokePlay();
 
     void askForAd();

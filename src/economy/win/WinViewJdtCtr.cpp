@@ -28,7 +28,7 @@ void WinViewJdtCtr::onEnable() {
     redraw();
 }
 
-void WinViewJdtCtr::redraw() {
+void WinViewJdtCtr::redraw() const {
     const int wins = jdCount();
     jdt->setFillAmount(static_cast<float>(wins) / kWinsPerGift);
     txt->setText(std::to_string(wins) + "/" + std::to_string(kWinsPerGift));

@@ -28,7 +28,7 @@ public:
 
 private:
     void onEnable() override;
-    void redraw();
+    void redraw() const;
 };
 
 } // namespace vialmix

@@ -60,7 +60,7 @@ void WinViewTipCtr::onEnable() {
     Set();
 }
 
-void WinViewTipCtr::Set() {
+void WinViewTipCtr::Set() const {
     const int missing = nextSkinPrice() - std::max(GameState::coin.GetValue(), 0);
     g->setActive(missing > 0);
     if (missing > 0) {

@@ -16,7 +16,7 @@ public:
     Node* g = nullptr;
     Text* jdTxt = nullptr;
 
-    void Set();
+    void Set() const;
 
 private:
     void onEnable() override;

@@ -43,6 +43,10 @@ public:
     void invoke(TimerName name, float delay, void (Self::*method)()) {
         schedule(name, delay, Callback<>(static_cast<Self*>(this), method));
     }
+    template <class Self>
+    void invoke(TimerName name, float delay, void (Self::*method)() const) {
+        schedule(name, delay, Callback<>(static_cast<const Self*>(this), method));
+    }
     void cancelInvoke(TimerName name);
     void cancelAllInvokes();
     bool isInvoking(TimerName name) const;

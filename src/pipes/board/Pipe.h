@@ -121,8 +121,8 @@ private:
     void OnBackToInitPos();
     void ReceiveWater(int n, const Pipe& source);
     void endFlowFrom(const Pipe& source);
-    Tween WaveShow(Color colour, WaveLook material);
-    Tween WaveQuit(float seconds);
+    Tween WaveShow(Color colour, WaveLook material) const;
+    Tween WaveQuit(float seconds) const;
     float flowTime(int units) const { return pourTime * static_cast<float>(units); }
 
     PipeManager& pipeManager;

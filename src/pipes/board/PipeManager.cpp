@@ -67,7 +67,7 @@ std::vector<PipePlace> PipeManager::placesFor(int count) {
     return PipeLayout{intervalX, intervalY, PipeTemplate->node().size().y}.places(count);
 }
 
-float PipeManager::HandleScale(int count) {
+float PipeManager::HandleScale(int count) const {
     const float scale = PipeLayout::scaleFor(count);
     PipeTemplate->node().setScale(scale);
     return scale;
@@ -135,7 +135,7 @@ std::vector<int> PipeManager::PipesToIntArr() const {
     return cells;
 }
 
-void PipeManager::lowerSelected() {
+void PipeManager::lowerSelected() const {
     if (SellectedPipe) {
         SellectedPipe->PipeCanceled();
     }

@@ -54,7 +54,7 @@ public:
     void AddNewEmptyPipe();
     void RangePipes();
     /// The scale of a board of `count` pipes, which the template takes.
-    float HandleScale(int count);
+    float HandleScale(int count) const;
     Pipe& NewPipe(const PipePlace& place, const PipeData& pipeData);
     void CheckInitCompletedPipe();
 
@@ -71,7 +71,7 @@ public:
     std::vector<int> PipesToIntArr() const;
 
     // Changes from outside.
-    void lowerSelected();
+    void lowerSelected() const;
     void ChangeSelected();
     /// Ends every pour at once, with all that follows from it.
     void finishPours();

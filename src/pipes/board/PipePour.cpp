@@ -184,11 +184,11 @@ void Pipe::halt() {
     receivingSq.kill();
 }
 
-Tween Pipe::WaveShow(Color colour, WaveLook material) {
+Tween Pipe::WaveShow(Color colour, WaveLook material) const {
     return Wave->show(colour, material, kWaveSeconds);
 }
 
-Tween Pipe::WaveQuit(float seconds) {
+Tween Pipe::WaveQuit(float seconds) const {
     return Wave->hide(seconds);
 }
 

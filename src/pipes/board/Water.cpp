@@ -80,7 +80,7 @@ void Water::showEmblems(float strength) {
     }
 }
 
-void Water::showGleam(float height) {
+void Water::showGleam(float height) const {
     setHeight(gleam->node().setActive(height > 0), std::min(height, GetHeight()));
 }
 

@@ -47,7 +47,7 @@ public:
     /// Shows the emblem of each unit that has filled, as strongly as `strength` (0 to 1) says.
     void showEmblems(float strength);
     /// `height` 0 is for a run that lies under another.
-    void showGleam(float height);
+    void showGleam(float height) const;
 
 private:
     void onWake() override;

@@ -197,7 +197,7 @@ void EndScreenUIForm::HandleRewardCollectAnim() {
     }
 }
 
-void EndScreenUIForm::CopyAndMoveReward(const Node& target, Callback<> onLanded) {
+void EndScreenUIForm::CopyAndMoveReward(const Node& target, Callback<> onLanded) const {
     constexpr float kFlightDuration = 1;
     constexpr float kFlightScale = 0.5f;
     constexpr float kShrinkDuration = 0.1f;

@@ -54,7 +54,7 @@ private:
     void OnCollectRwdADEnd();
     void HandleRewards();
     void HandleRewardCollectAnim();
-    void CopyAndMoveReward(const Node& target, Callback<> onLanded = {});
+    void CopyAndMoveReward(const Node& target, Callback<> onLanded = {}) const;
 
     Tween CollectPopTween;
 };

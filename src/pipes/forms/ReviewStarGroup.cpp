@@ -27,6 +27,7 @@ void ReviewStarGroup::Animator::hide() {
     });
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it ends this star's own motion
 void ReviewStarGroup::Animator::jumpTo(bool lit) {
     motion.kill();
     star->setActive(lit).setScale(1);

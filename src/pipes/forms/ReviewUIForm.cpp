@@ -20,7 +20,7 @@ void ReviewUIForm::onWake() {
     Feedback->clicked.connect(this, &ReviewUIForm::OnFeedBackClick);
 }
 
-void ReviewUIForm::HandleReviewButtons() {
+void ReviewUIForm::HandleReviewButtons() const {
     NotNow->node().setActive(false);
     Cancel->node().setActive(true);
     Feedback->node().setActive(true);

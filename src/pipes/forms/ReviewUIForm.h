@@ -36,7 +36,7 @@ public:
 private:
     void onWake() override;
     void OnAnimationOut(bool destroy) override { OnAnimationOutEnd(destroy); }
-    void HandleReviewButtons();
+    void HandleReviewButtons() const;
 };
 
 } // namespace vialmix

@@ -79,7 +79,7 @@ void GameUIForm::paintDailyCaptions() {
     }
 }
 
-void GameUIForm::SetUICG(GameMode gameMode) {
+void GameUIForm::SetUICG(GameMode gameMode) const {
     const bool daily = gameMode == GameMode::DailyChallenge;
     dailyCaptions->setActive(daily);
     dailyLimits->setActive(daily);
@@ -98,7 +98,7 @@ void GameUIForm::SetTopButtons(bool on) {
     UIManager::Instance()->BackHandler->CanBack = on;
 }
 
-void GameUIForm::BattleGame(bool isBattle) {
+void GameUIForm::BattleGame(bool isBattle) const {
     ShowAnswer->node().setActive(!isBattle);
     Lose_Battle->node().setActive(isBattle);
 }
@@ -115,13 +115,13 @@ void GameUIForm::SetAllButtons(bool on) {
     }
 }
 
-void GameUIForm::showPipeAdded(bool added) {
+void GameUIForm::showPipeAdded(bool added) const {
     const bool toolsShow = Undo->node().active();
     AddPipe->node().setActive(toolsShow && !added);
     CantAddPipe->node().setActive(toolsShow && added);
 }
 
-void GameUIForm::refreshLevelText() {
+void GameUIForm::refreshLevelText() const {
     LevelText->node().get<LanguageText>()->LanguageCtr_changeEvent();
 }
 
@@ -140,17 +140,17 @@ Node* GameUIForm::toolNode(BoostType booster) const {
     return nullptr;
 }
 
-void GameUIForm::ToolsHandler() {
+void GameUIForm::ToolsHandler() const {
     UpdateUndoCount();
     UpdateAddPipeCount();
     showStock(*answerCount, *answerAdBadge, GameState::tipHint.GetValue());
 }
 
-void GameUIForm::UpdateUndoCount() {
+void GameUIForm::UpdateUndoCount() const {
     showStock(*UndoCount, *UndoAD, dataManager().UserData.Undo);
 }
 
-void GameUIForm::UpdateAddPipeCount() {
+void GameUIForm::UpdateAddPipeCount() const {
     showStock(*AddPipeCount, *AddPipeAD, dataManager().UserData.AddPipe());
 }
 
@@ -162,7 +162,7 @@ void GameUIForm::ShowAnswerPage() {
     solutionTextCo = startRoutine(SolutionTextCo());
 }
 
-Routine GameUIForm::SolutionTextCo() {
+Routine GameUIForm::SolutionTextCo() const {
     const std::string caption = formText("presenting_solution").text();
     for (int dots = 0;; dots = dots % kMostDots + 1) {
         SolutionText->setText(caption + std::string(dots, '.'));
@@ -176,12 +176,12 @@ void GameUIForm::HideAnswerBox(GameMode) {
     stopRoutine(solutionTextCo);
 }
 
-void GameUIForm::ShowTopBtns() {
+void GameUIForm::ShowTopBtns() const {
     tipActHideObj->setActive(true);
     tipActShowObj->setActive(false);
 }
 
-void GameUIForm::HideTopBtns() {
+void GameUIForm::HideTopBtns() const {
     tipActHideObj->setActive(false);
     tipActShowObj->setActive(true);
 }
@@ -219,7 +219,7 @@ void GameUIForm::OnDailyChallengeClick() {
     }
 }
 
-void GameUIForm::OnZtTipClick() {
+void GameUIForm::OnZtTipClick() const {
     game_.playback->ZtTipAct();
 }
 

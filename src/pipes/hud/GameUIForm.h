@@ -68,36 +68,36 @@ public:
     ReplayBar playbackBar;
     Text* SolutionText = nullptr;
 
-    void SetUICG(GameMode gameMode);
+    void SetUICG(GameMode gameMode) const;
     /// Lets the settings and restart buttons and the back key act, or not.
     void SetTopButtons(bool on);
-    void BattleGame(bool isBattle);
+    void BattleGame(bool isBattle) const;
     /// Shows or hides the three tools and the restart button.
     void SetTools(bool on);
     /// Makes the three tools and the settings button answer taps, or not.
     void SetAllButtons(bool on);
-    void showPipeAdded(bool added);
-    void refreshLevelText();
+    void showPipeAdded(bool added) const;
+    void refreshLevelText() const;
     /// None for a booster that the board has no button for.
     Node* toolNode(BoostType booster) const;
 
     /// Shows the stock of every tool. It runs each frame, since prizes and purchases change them.
-    void ToolsHandler();
-    void UpdateUndoCount();
-    void UpdateAddPipeCount();
+    void ToolsHandler() const;
+    void UpdateUndoCount() const;
+    void UpdateAddPipeCount() const;
 
     /// Restarts the level and plays its solution.
     void ShowAnswerPage();
     void HideAnswerBox(GameMode gameMode);
-    void ShowTopBtns();
-    void HideTopBtns();
+    void ShowTopBtns() const;
+    void HideTopBtns() const;
 
     void OnRestartClick();
     void OnLoseBattleClick();
     void OnSettingClick();
     void OnBackClick();
     void OnDailyChallengeClick();
-    void OnZtTipClick();
+    void OnZtTipClick() const;
     void onBackKey() override;
 
 private:
@@ -107,7 +107,7 @@ private:
     void OnAnimationIn() override;
     void bindButtons();
     void paintDailyCaptions();
-    Routine SolutionTextCo();
+    Routine SolutionTextCo() const;
 
     GameManager_W& game_;
     CanvasGroup* cg_Setting = nullptr;

@@ -91,7 +91,7 @@ void LevelOutcome::winNormalLevel(bool adPass) {
            &LevelOutcome::InvokeWin);
 }
 
-void LevelOutcome::winDailyChallenge() {
+void LevelOutcome::winDailyChallenge() const {
     const DailyChallengeData& record = dataManager().DailyChallengeData;
     const int earlierWins = record.ThisMonth ? record.ThisMonth->Wins : 0;
     FlurryManager::Instance()->OnDailyEnd(record.SelectDateString(), "win", "win", earlierWins + 1);

@@ -45,7 +45,7 @@ public:
 
 private:
     void winNormalLevel(bool adPass);
-    void winDailyChallenge();
+    void winDailyChallenge() const;
     void finishSkip();
 
     GameManager_W& game_;

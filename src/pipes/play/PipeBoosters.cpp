@@ -93,7 +93,7 @@ void PipeBoosters::SetPipeAdded(bool added) {
     GameUIForm::instance->showPipeAdded(added);
 }
 
-void PipeBoosters::OnShowAnswerButtonDown() {
+void PipeBoosters::OnShowAnswerButtonDown() const {
     AnswerPlayback& playback = *game_.playback;
     if (!playback.hasAnswer()) {
         GameSenceViewCtr::instance->LockBtn(kNoHint);

@@ -32,7 +32,7 @@ public:
     bool PipeAdded() const { return pipeAdded; }
     void SetPipeAdded(bool added);
 
-    void OnShowAnswerButtonDown();
+    void OnShowAnswerButtonDown() const;
 
 private:
     GameManager_W& game_;

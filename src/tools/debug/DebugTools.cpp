@@ -91,7 +91,7 @@ void DebugTools::show(bool on) {
     theme::setTone(*DebugSwitch, on ? theme::Tone::Green : theme::Tone::Blue);
 }
 
-void DebugTools::toggleFlurryMode() {
+void DebugTools::toggleFlurryMode() const {
     game().FlurryMode = !game().FlurryMode;
     theme::setTone(*DebugButtons.Flurry,
                    game().FlurryMode ? theme::Tone::Green : theme::Tone::Purple);

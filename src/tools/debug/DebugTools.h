@@ -34,7 +34,7 @@ public:
 private:
     void onStart() override;
     void show(bool on);
-    void toggleFlurryMode();
+    void toggleFlurryMode() const;
 };
 
 } // namespace vialmix

@@ -12,7 +12,7 @@ public:
     /// The language test view.
     Node* view = nullptr;
 
-    void btn() { AllViewTool::open(view); }
+    void btn() const { AllViewTool::open(view); }
 
 private:
     void onUpdate(float) override {

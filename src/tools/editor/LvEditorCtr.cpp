@@ -195,7 +195,7 @@ std::optional<std::vector<int>> LvEditorCtr::bottleNumbers(InputField* LveditorB
     return numbers;
 }
 
-void LvEditorCtr::GoToGame() {
+void LvEditorCtr::GoToGame() const {
     plainStore().setInt(kLevelPlayingKey, lv);
     GameState::SetChosenLevel(lv);
     // The pipe game has first levels of its own, and neither question marks nor bonus levels.

@@ -77,7 +77,7 @@ public:
     /// `isWh` makes it a question-mark level.
     void Save(bool isWh);
     /// Plays the level as it was last saved.
-    void GoToGame();
+    void GoToGame() const;
 
     BottleSet& board() const;
 

@@ -18,18 +18,18 @@ std::vector<int> LveditorBottle::cells() const {
     return colours;
 }
 
-void LveditorBottle::paint(std::span<const int> cells) {
+void LveditorBottle::paint(std::span<const int> cells) const {
     std::size_t place = 0;
     for (LvEditorBall* ball : Reversed(balls)) {
         ball->SetCount(cells[place++]);
     }
 }
 
-void LveditorBottle::clear() {
+void LveditorBottle::clear() const {
     paint(std::vector<int>(balls.size()));
 }
 
-void LveditorBottle::setNumber(int number) {
+void LveditorBottle::setNumber(int number) const {
     int place = 1;
     for (LvEditorBall* ball : Reversed(balls)) {
         ball->node().setName(fmt::format("Ball{}_{}", number, place++));
@@ -49,11 +49,11 @@ void LveditorBottle::onDisable() {
     UpdateOne.disconnect(this);
 }
 
-void LveditorBottle::resetFlip() {
+void LveditorBottle::resetFlip() const {
     flip->setText("").node().setActive(LvEditorCtr::instance->isFlip);
 }
 
-void LveditorBottle::resetOne() {
+void LveditorBottle::resetOne() const {
     one->setText("").node().setActive(LvEditorCtr::instance->isOne);
 }
 

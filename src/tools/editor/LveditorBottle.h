@@ -30,17 +30,17 @@ public:
 
     /// Bottom first, as in a level file: 0 for an empty place, or a colour from 1.
     std::vector<int> cells() const;
-    void paint(std::span<const int> cells);
-    void clear();
+    void paint(std::span<const int> cells) const;
+    void clear() const;
 
     /// Names the places for scripts: "Ball3_1" is the bottom of bottle number 3.
-    void setNumber(int number);
+    void setNumber(int number) const;
 
 private:
     void onEnable() override;
     void onDisable() override;
-    void resetFlip();
-    void resetOne();
+    void resetFlip() const;
+    void resetOne() const;
 };
 
 } // namespace vialmix

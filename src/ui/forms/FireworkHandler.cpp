@@ -13,7 +13,7 @@ void FireworkHandler::PlayFireWorks(int sortOrder) {
     fireworkSq = sequence().wait(0.5f).call(this, &FireworkHandler::burst).wait(1).loops(kForever);
 }
 
-void FireworkHandler::burst() {
+void FireworkHandler::burst() const {
     const glm::ivec2 half = kCanvasSize / 2.0f;
     const int x = chance().range(-half.x, half.x);
     const int y = chance().range(-half.y, half.y);

@@ -18,7 +18,7 @@ public:
     void StopFireWorks() { fireworkSq.kill(); }
 
 private:
-    void burst();
+    void burst() const;
 
     Tween fireworkSq;
 };

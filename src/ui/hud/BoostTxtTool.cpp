@@ -15,7 +15,7 @@ int boosterStock(BoostType booster) {
     return boosterKind(booster).stock.GetValue();
 }
 
-void BoostTxtTool::refresh() {
+void BoostTxtTool::refresh() const {
     const int left = boosterStock(type);
     countObj->setActive(left > 0);
     adObj->setActive(left <= 0 && !(type == BoostType::tip && isAnswerPaid()));

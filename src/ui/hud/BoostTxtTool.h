@@ -21,7 +21,7 @@ private:
     void onEnable() override { refresh(); }
     void onUpdate(float) override { refresh(); }
 
-    void refresh();
+    void refresh() const;
 };
 
 /// What is left of the booster in the game that is being played.

@@ -80,7 +80,7 @@ void SettingViewCtr::TwBtn() {
     showMarks();
 }
 
-void SettingViewCtr::Btn() {
+void SettingViewCtr::Btn() const {
     device().openUrl(privacyPolocyLink);
 }
 

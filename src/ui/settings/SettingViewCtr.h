@@ -25,7 +25,7 @@ public:
     void AIMoveBtn();
     void TwBtn();
     /// Opens the privacy page.
-    void Btn();
+    void Btn() const;
     void E_mail();
 
     /// `s` repeated `a` times.

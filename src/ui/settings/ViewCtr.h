@@ -11,7 +11,7 @@ public:
 
     Node* RateView = nullptr;
 
-    void OpenRateView() { AllViewTool::open(RateView); }
+    void OpenRateView() const { AllViewTool::open(RateView); }
 
 private:
     void onWake() override { instance = this; }

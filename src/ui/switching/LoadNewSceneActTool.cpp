@@ -35,7 +35,7 @@ void LoadNewSceneActTool::CheckAct() {
     }
 }
 
-void LoadNewSceneActTool::cover(const Node* logo, float alpha) {
+void LoadNewSceneActTool::cover(const Node* logo, float alpha) const {
     logo_water->setActive(logo == logo_water);
     logo_emoji->setActive(logo == logo_emoji);
     bg->setAlpha(alpha).node().setActive(true);
@@ -58,7 +58,7 @@ void LoadNewSceneActTool::arrive(const Node* logo) {
     });
 }
 
-void LoadNewSceneActTool::Clear() {
+void LoadNewSceneActTool::Clear() const {
     bg->setAlpha(0).node().setActive(false);
 }
 

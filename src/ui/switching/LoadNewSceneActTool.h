@@ -41,8 +41,8 @@ private:
     void WaterToEmoji_In() { arrive(logo_emoji); }
     void leave(const Node* logo, int scene);
     void arrive(const Node* logo);
-    void cover(const Node* logo, float alpha);
-    void Clear();
+    void cover(const Node* logo, float alpha) const;
+    void Clear() const;
 
     bool leaving_ = false;
 };

@@ -22,7 +22,7 @@ void UnlockWaterViewCtr::onDisable() {
     WaterBtnCtr::instance->Fly();
 }
 
-void UnlockWaterViewCtr::InvokeFunc() {
+void UnlockWaterViewCtr::InvokeFunc() const {
     Node& flying = *WaterBtnCtr::instance->waterFly;
     flying.setScale(1).setWorldPosition(icon->worldPosition()).setActive(true);
 }

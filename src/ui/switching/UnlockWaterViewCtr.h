@@ -13,7 +13,7 @@ public:
 private:
     void onEnable() override;
     void onDisable() override;
-    void InvokeFunc();
+    void InvokeFunc() const;
 };
 
 } // namespace vialmix

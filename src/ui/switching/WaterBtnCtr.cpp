@@ -29,7 +29,7 @@ void WaterBtnCtr::onEnable() {
     gameEvents().levelStarted.connect(this, &WaterBtnCtr::SetWaterBtn);
 }
 
-void WaterBtnCtr::SetWaterBtn() {
+void WaterBtnCtr::SetWaterBtn() const {
     // Outside its own test group the button stays as the scene has it. Within the group it is
     // earned in the ball scene only: in the water scene it is the one way out of the variant's own
     // track. Nothing of this group writes the plain level, so the game's own level counts too, or

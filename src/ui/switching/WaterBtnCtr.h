@@ -22,7 +22,7 @@ public:
 
     /// In the test group that earns the button, hides it in the ball scene until level 12. Where
     /// the two games take turns, hides it for good.
-    void SetWaterBtn();
+    void SetWaterBtn() const;
     /// The tap in the ball scene and in the water scene.
     void Click_Main();
     void Click_Water();

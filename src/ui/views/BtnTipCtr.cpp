@@ -5,11 +5,11 @@
 
 namespace vialmix {
 
-void BtnTipCtr::CheckTip() {
+void BtnTipCtr::CheckTip() const {
     SetTip(isAnswerPaid());
 }
 
-void BtnTipCtr::SetTip(bool paid) {
+void BtnTipCtr::SetTip(bool paid) const {
     TipBtnObj->setActive(!paid);
 }
 

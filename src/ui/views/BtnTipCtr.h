@@ -10,8 +10,8 @@ public:
     Node* TipBtnObj = nullptr;
 
     /// Shows the mark unless the answer of the current level is paid.
-    void CheckTip();
-    void SetTip(bool paid);
+    void CheckTip() const;
+    void SetTip(bool paid) const;
 };
 
 } // namespace vialmix

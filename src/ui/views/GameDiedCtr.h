@@ -23,7 +23,7 @@ public:
 
 private:
     void onWake() override { instance = this; }
-    void placeToast();
+    void placeToast() const;
 
     /// The first `CloseDie`, that of the scene's first level start, is swallowed.
     bool isFirst = true;

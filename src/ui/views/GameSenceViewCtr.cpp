@@ -51,7 +51,7 @@ void GameSenceViewCtr::onDisable() {
     SkinCtr::instance->AfterChangeBallSkin.disconnect(this);
 }
 
-void GameSenceViewCtr::showUnlockedButtons() {
+void GameSenceViewCtr::showUnlockedButtons() const {
     const int level = GameState::chosenLevel();
     if ((ContrastTestCtr::V37IsBattle() && level >= 20) ||
         (ContrastTestCtr::V40IsPK() && level >= 4)) {
@@ -74,11 +74,11 @@ void GameSenceViewCtr::chooseWinViews() {
     }
 }
 
-void GameSenceViewCtr::OpenRateView() {
+void GameSenceViewCtr::OpenRateView() const {
     AllViewTool::open(rateView);
 }
 
-void GameSenceViewCtr::OpenBoostBuyView() {
+void GameSenceViewCtr::OpenBoostBuyView() const {
     AllViewTool::open(boostBuyView_ct_withTip);
 }
 
@@ -90,23 +90,23 @@ void GameSenceViewCtr::OpenShopView() {
     AllViewTool::open(ContrastTestCtr::V35IsGz() ? shopView_gzct : shopView);
 }
 
-void GameSenceViewCtr::OpenNetView() {
+void GameSenceViewCtr::OpenNetView() const {
     AllViewTool::open(netView);
 }
 
-void GameSenceViewCtr::OpenSpinView() {
+void GameSenceViewCtr::OpenSpinView() const {
     AllViewTool::open(spinView);
 }
 
-void GameSenceViewCtr::OpenWaterView() {
+void GameSenceViewCtr::OpenWaterView() const {
     AllViewTool::open(vialmixView);
 }
 
-void GameSenceViewCtr::OpenLanguageTestView() {
+void GameSenceViewCtr::OpenLanguageTestView() const {
     AllViewTool::open(languageTestView);
 }
 
-void GameSenceViewCtr::OpenPassView() {
+void GameSenceViewCtr::OpenPassView() const {
     if (GameState::passHint.GetValue() > 0) {
         GameState::passHint.ChangeValue(-1);
         Game::current()->skipLevel();
@@ -134,7 +134,7 @@ void GameSenceViewCtr::showTestButtons(bool show) {
     }
 }
 
-void GameSenceViewCtr::LockBtn(int reason) {
+void GameSenceViewCtr::LockBtn(int reason) const {
     lockFlag->setActive(false);
     lockFlag->get<LockFlagAct>()->index = reason;
     lockFlag->setActive(true);
@@ -148,7 +148,7 @@ Node* GameSenceViewCtr::currentWinView() const {
     return winViewOf(Game::current()->wins());
 }
 
-void GameSenceViewCtr::openWinView() {
+void GameSenceViewCtr::openWinView() const {
     AllViewTool::open(currentWinView());
 }
 
@@ -174,7 +174,7 @@ void GameSenceViewCtr::InvokePlay() {
     }
 }
 
-void GameSenceViewCtr::InvokePlay2() {
+void GameSenceViewCtr::InvokePlay2() const {
     if (Game::currentIs(GameKind::Bottles)) {
         Game::current()->unblockTaps();
     } else {
@@ -219,7 +219,7 @@ void GameSenceViewCtr::ReCallBallSkinAct() {
     CallBallSkinAct();
 }
 
-Routine GameSenceViewCtr::CallBallSkinAct_IE() {
+Routine GameSenceViewCtr::CallBallSkinAct_IE() const {
     for (int turn = 0; turn < kBallSkinTurns; ++turn) {
         co_await seconds(kBallSkinPause);
         ballSkinTurn.emit();

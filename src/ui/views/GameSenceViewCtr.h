@@ -58,37 +58,37 @@ public:
     Node* tipActPassView = nullptr;
     Node* boostBuyView_ct_withTip = nullptr;
 
-    void OpenRateView();
-    void OpenBoostBuyView();
+    void OpenRateView() const;
+    void OpenBoostBuyView() const;
     void OpenSettingView();
     void OpenShopView();
-    void OpenNetView();
-    void OpenSpinView();
-    void OpenWaterView();
-    void OpenLanguageTestView();
+    void OpenNetView() const;
+    void OpenSpinView() const;
+    void OpenWaterView() const;
+    void OpenLanguageTestView() const;
     /// Skips the level for a stored skip, or offers one for an ad.
-    void OpenPassView();
+    void OpenPassView() const;
     void OpenTestBtns();
     void CloseTestBtns();
     /// Replays the flag that tells why a button did nothing; `reason` is a `LockReason`.
-    void LockBtn(int reason);
+    void LockBtn(int reason) const;
 
     /// Every third win has the multiplier meter.
     Node* winViewOf(int wins) const;
     Node* currentWinView() const;
-    void openWinView();
+    void openWinView() const;
     /// Has the win view that a game's `wins`-th win will open made ready while the win plays out.
     static void prepareWinView(int wins);
     bool isWinViewOpen() const;
 
     /// The win view's ad button and its reward. The win view does the work, through the signals.
-    void WatchAd() { multiplierAdWanted.emit(); }
+    void WatchAd() const { multiplierAdWanted.emit(); }
     void AdToGetCoin();
     Signal<> multiplierAdWanted;
     Signal<> multiplierAdPaid;
     /// Closes the win view.
     void InvokePlay();
-    void InvokePlay2();
+    void InvokePlay2() const;
     /// Raised by `InvokePlay2`: the ball game runs its level-start hook again.
     Signal<> levelStartHookWanted;
 
@@ -111,10 +111,10 @@ private:
     void onDisable() override;
 
     void showTestButtons(bool show);
-    void showUnlockedButtons();
+    void showUnlockedButtons() const;
     void chooseWinViews();
     bool playsBallSkinAct() const;
-    Routine CallBallSkinAct_IE();
+    Routine CallBallSkinAct_IE() const;
 };
 
 } // namespace vialmix

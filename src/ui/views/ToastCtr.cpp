@@ -9,7 +9,7 @@ void ToastCtr::show(Node& wanted) {
     startRoutine(hideLater(&wanted));
 }
 
-Routine ToastCtr::hideLater(Node* shown) {
+Routine ToastCtr::hideLater(Node* shown) const {
     co_await seconds(hideTime);
     shown->setActive(false);
 }

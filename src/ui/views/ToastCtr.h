@@ -21,7 +21,7 @@ public:
 private:
     void onEnable() override { instance = this; }
     void show(Node& wanted);
-    Routine hideLater(Node* shown);
+    Routine hideLater(Node* shown) const;
 };
 
 } // namespace vialmix

@@ -46,7 +46,7 @@ protected:
         game->flush();
     }
 
-    std::string onDisk(const std::string& file) {
+    std::string onDisk(const std::string& file) const {
         return readFile(game.folder / file).value_or("");
     }
 

@@ -5,14 +5,14 @@
 
 namespace vialmix {
 
-void RewardItemCtr::Init() {
+void RewardItemCtr::Init() const {
     zise->setActive(!isRewardClaimed(index));
     weiJieSuo->setActive(!isRewardUnlocked(index));
     weiLingQu->setActive(isRewardUnlocked(index));
     next->setActive(index == nextRewardAt(BattleCtr::instance->selfData->rung().tier));
 }
 
-void RewardItemCtr::GetReward() {
+void RewardItemCtr::GetReward() const {
     claimReward(index);
     Init();
 }

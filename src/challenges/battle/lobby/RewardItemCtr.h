@@ -16,8 +16,8 @@ public:
     /// Into `kTierRewards`.
     int index = 0;
 
-    void Init();
-    void GetReward();
+    void Init() const;
+    void GetReward() const;
 
 private:
     void onEnable() override { Init(); }

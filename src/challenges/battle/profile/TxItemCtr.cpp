@@ -41,7 +41,7 @@ void TxItemCtr::Init() {
     show(TxNameVieCtr::instance->chooseBuyIndex);
 }
 
-void TxItemCtr::Btn() {
+void TxItemCtr::Btn() const {
     TxNameVieCtr::instance->chooseBuyIndex = index;
     if (isOwned(index)) {
         wear(index);
@@ -49,7 +49,7 @@ void TxItemCtr::Btn() {
     UpdateTx.emit();
 }
 
-void TxItemCtr::show(int framedAvatar) {
+void TxItemCtr::show(int framedAvatar) const {
     tx->setSprite(SkinCtr::instance->battle_txs[index]);
     price->setActive(!isOwned(index));
     choose->setActive(index == framedAvatar);

@@ -29,14 +29,14 @@ public:
     void Init_first() { show(wornAvatar()); }
     void Init();
     /// Views this avatar, and wears it if it is owned.
-    void Btn();
+    void Btn() const;
 
 private:
     void onEnable() override;
     void onStart() override;
     void onDisable() override { UpdateTx.disconnect(this); }
 
-    void show(int framedAvatar);
+    void show(int framedAvatar) const;
 };
 
 } // namespace vialmix

@@ -54,13 +54,13 @@ void TxNameVieCtr::OnChoose() {
     reloadProfile();
 }
 
-void TxNameVieCtr::showPreview(bool isOwned) {
+void TxNameVieCtr::showPreview(bool isOwned) const {
     okBtn->setActive(isOwned);
     buyBtn->setActive(!isOwned);
     tx->setSprite(SkinCtr::instance->battle_txs[chooseBuyIndex]);
 }
 
-void TxNameVieCtr::Buy() {
+void TxNameVieCtr::Buy() const {
     if (GameState::coin.GetValue() < kAvatarPrice) {
         return GameSenceViewCtr::instance->LockBtn(kNoCoins);
     }

@@ -45,7 +45,7 @@ private:
     void onDisable() override;
 
     Routine RollAct();
-    void showPreview(bool isOwned);
+    void showPreview(bool isOwned) const;
 };
 
 } // namespace vialmix

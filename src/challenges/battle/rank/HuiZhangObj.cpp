@@ -38,7 +38,7 @@ void HuiZhangObj::onEnable() {
     InitObj(autoAct);
 }
 
-void HuiZhangObj::stopTweens() {
+void HuiZhangObj::stopTweens() const {
     p->visit([](Node& piece) { killTweens(piece); });
     killTweens(*logo);
 }
@@ -125,7 +125,7 @@ Routine HuiZhangObj::Act2() {
     }
 }
 
-void HuiZhangObj::slideIn(Node* piece, const Node* end) {
+void HuiZhangObj::slideIn(Node* piece, const Node* end) const {
     if (piece) {
         moveLocalTo(piece->setActive(true), end->localPosition(), 5 * f).ease(Ease::Linear);
     }

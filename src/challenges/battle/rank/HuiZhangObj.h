@@ -45,10 +45,10 @@ private:
     Routine Act2();
     void takeApart();
     void showFinished();
-    void slideIn(Node* piece, const Node* end);
+    void slideIn(Node* piece, const Node* end) const;
     void showSides();
     void swingSides(const Node& leftMarker, const Node& rightMarker, float duration);
-    void stopTweens();
+    void stopTweens() const;
 
     /// The running tweens of the root's sway and of the two sides.
     Tween t1, t2, t3;

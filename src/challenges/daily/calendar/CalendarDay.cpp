@@ -49,15 +49,15 @@ void CalendarDay::Init(Date dateTime, int month, Date now) {
     }
 }
 
-void CalendarDay::OnSelected() {
+void CalendarDay::OnSelected() const {
     Cg_Select->setAlpha(1);
 }
 
-void CalendarDay::OnDeselected() {
+void CalendarDay::OnDeselected() const {
     Cg_Select->setAlpha(0);
 }
 
-void CalendarDay::OnPassed(vialmix::DCDayData& data) {
+void CalendarDay::OnPassed(vialmix::DCDayData& data) const {
     Cg_Crown->setAlpha(data.Crown == 1 ? 1 : 0);
     data.Passed = 1;
     Box->setColor(kWonTint);

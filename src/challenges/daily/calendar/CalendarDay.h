@@ -34,10 +34,10 @@ public:
     /// A date outside `month` hides the cell, and one after `now` cannot be chosen. Today's date is
     /// unlocked.
     void Init(Date dateTime, int month, Date now);
-    void OnSelected();
-    void OnDeselected();
+    void OnSelected() const;
+    void OnDeselected() const;
     /// Takes the look of a won day, and marks `data` as won.
-    void OnPassed(vialmix::DCDayData& data);
+    void OnPassed(vialmix::DCDayData& data) const;
 };
 
 } // namespace vialmix

@@ -52,7 +52,7 @@ void DailyChallengeCalendarUIForm::OnAnimationIn() {
     UpdateWinsAndCrowns();
 }
 
-void DailyChallengeCalendarUIForm::UpdateWinsAndCrowns() {
+void DailyChallengeCalendarUIForm::UpdateWinsAndCrowns() const {
     const DCMonthData& month = dailyMonth();
     Txt_Wins->setText(fmt::format("{}/{}", month.Wins, month.TotalDays));
     Txt_Crown->setText(fmt::format("{}/{}", month.Crowns, month.TotalDays));
@@ -114,7 +114,7 @@ void DailyChallengeCalendarUIForm::showDayAction(const CanvasGroup* action) {
     wonNote->setActive(!action);
 }
 
-void DailyChallengeCalendarUIForm::SelectDayPass(bool canCrown) {
+void DailyChallengeCalendarUIForm::SelectDayPass(bool canCrown) const {
     recordDailyWin(canCrown);
     ProgressBarCtrl->UpdateProgress();
     if (CalendarDay* day = CalendarCtrl->SelectedDay) {

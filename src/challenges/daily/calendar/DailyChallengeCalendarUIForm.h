@@ -54,10 +54,10 @@ public:
     static void HandleCG(CanvasGroup& cg, bool show);
     /// Shows the current page, and lights its tab.
     void HandleComponentsCanvasGroup();
-    void UpdateWinsAndCrowns();
+    void UpdateWinsAndCrowns() const;
 
     /// Records a win of the selected day.
-    void SelectDayPass(bool canCrown);
+    void SelectDayPass(bool canCrown) const;
 
 private:
     void onWake() override;

@@ -79,7 +79,7 @@ void DailyChallengeEndScreenUIForm::Init() {
     }
 }
 
-void DailyChallengeEndScreenUIForm::ChangeTrophy(int wins) {
+void DailyChallengeEndScreenUIForm::ChangeTrophy(int wins) const {
     const Stage stage = stageOf(wins);
     const Sprite picture(stage.picture);
     Trophy->setSprite(picture);
@@ -155,7 +155,7 @@ void DailyChallengeEndScreenUIForm::OnRewardShow() {
     popIn(Btn_Collect->node(), kSwapDuration).delay(kRewardDelay);
 }
 
-void DailyChallengeEndScreenUIForm::OnNextShow() {
+void DailyChallengeEndScreenUIForm::OnNextShow() const {
     popIn(Btn_Next->node());
 }
 

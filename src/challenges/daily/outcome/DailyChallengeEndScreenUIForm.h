@@ -50,7 +50,7 @@ private:
     void paySkin();
     void payBackground();
     void OnRewardShow();
-    void OnNextShow();
+    void OnNextShow() const;
 };
 
 } // namespace vialmix

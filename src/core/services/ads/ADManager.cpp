@@ -149,7 +149,7 @@ void ADManager::showInterstitialAd() {
     GameState::innerAdCount.ChangeValue(1);
 }
 
-void ADManager::SetBannerVisibility(bool) {
+void ADManager::SetBannerVisibility(bool) const {
     configclient->SetBannerVisibility(false);
 }
 
@@ -165,7 +165,7 @@ void ADManager::RewardAdOnFinishWithRewarded() {
     hasRewardAD = false;
 }
 
-void ADManager::grantReward() {
+void ADManager::grantReward() const {
     const AdType type = adType;
     logReward(type, typeName(type));
 
@@ -188,7 +188,7 @@ void ADManager::RewardAdOnClosed() {
     invoke(kDismissalCall, kDismissalDelay, &ADManager::InvokeADCloseFunc);
 }
 
-void ADManager::InvokeADCloseFunc() {
+void ADManager::InvokeADCloseFunc() const {
     if (isAdFinish || !isKnown(adType)) {
         return;
     }

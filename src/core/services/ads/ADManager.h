@@ -38,7 +38,7 @@ public:
     /// Counts the request and shows nothing.
     void showInterstitialAd();
     /// The banner stays hidden whatever is asked.
-    void SetBannerVisibility(bool show);
+    void SetBannerVisibility(bool show) const;
     bool IsOpenAdsEnable() const { return false; }
     void ShowOpenAds();
 
@@ -49,7 +49,7 @@ public:
 
     void RewardAdOnFinishWithRewarded();
     void RewardAdOnClosed();
-    void InvokeADCloseFunc();
+    void InvokeADCloseFunc() const;
     void InterstitialAdOnClosed() {}
 
 private:
@@ -59,7 +59,7 @@ private:
 
     void loadInterstitial();
     void loadRewardVideo();
-    void grantReward();
+    void grantReward() const;
 
     Handle<const Behaviour> requester_;
 };

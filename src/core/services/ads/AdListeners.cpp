@@ -18,7 +18,7 @@ void ConfigUtility::AdListenerProxy::onFailure() {
     OnFailure.emit();
 }
 
-void ConfigCenterUpdateListener::onConfigCenterUpdated() {
+void ConfigCenterUpdateListener::onConfigCenterUpdated() const {
     logInfo("config center update successful");
     OnConfigCenterUpdated.emit();
 }

@@ -65,7 +65,7 @@ class ConfigCenterUpdateListener {
 public:
     Signal<> OnConfigCenterUpdated;
 
-    void onConfigCenterUpdated();
+    void onConfigCenterUpdated() const;
 };
 
 } // namespace vialmix
