@@ -218,15 +218,14 @@ float paleShareAboveFill(const Bitmap& shot, const Node& picture) {
     // The usual window draws one pixel for two canvas units, from the canvas's middle.
     constexpr float kUnitsPerPixel = 2;
     const Rect bounds = picture.worldBounds();
+    const auto pixel = [](float units) { return static_cast<int>(units / kUnitsPerPixel); };
     int pale = 0;
     int all = 0;
-    for (float y = bounds.min.y + 0.55f * bounds.height();
-         y < bounds.min.y + 0.8f * bounds.height(); y += kUnitsPerPixel) {
-        for (float x = bounds.min.x + 0.4f * bounds.width();
-             x < bounds.min.x + 0.6f * bounds.width(); x += kUnitsPerPixel) {
-            const int column = static_cast<int>(x / kUnitsPerPixel) + shot.size().width / 2;
-            const int row = shot.size().height / 2 - static_cast<int>(y / kUnitsPerPixel);
-            pale += isPale(shot.at(column, row)) ? 1 : 0;
+    for (int y = pixel(bounds.min.y + 0.55f * bounds.height());
+         y < pixel(bounds.min.y + 0.8f * bounds.height()); ++y) {
+        for (int x = pixel(bounds.min.x + 0.4f * bounds.width());
+             x < pixel(bounds.min.x + 0.6f * bounds.width()); ++x) {
+            pale += isPale(shot.at(x + shot.size().width / 2, shot.size().height / 2 - y)) ? 1 : 0;
             ++all;
         }
     }

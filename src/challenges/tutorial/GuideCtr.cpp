@@ -139,7 +139,7 @@ void GuideCtr::closeGuide2() {
     }
 }
 
-void GuideCtr::closeGuide4() {
+void GuideCtr::closeGuide4() const {
     if (guide_4) {
         guide_4->setActive(false);
     }

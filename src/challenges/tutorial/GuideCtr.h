@@ -55,7 +55,7 @@ public:
     void closeGuide2();
     /// At a win: the level-4 panel and its hand go with the level that they teach, even when the
     /// player won without the extra container.
-    void closeGuide4();
+    void closeGuide4() const;
 
 protected:
     void onEnable() override;

@@ -130,7 +130,7 @@ void SpinTimeCtr::onEnable() {
     }
 }
 
-void SpinTimeCtr::offerDailySpin() {
+void SpinTimeCtr::offerDailySpin() const {
     // The day is taken only while a free spin is due, but one ahead of the clock counts from now.
     settleDay(getSpinDayTime, dayInterval);
     if (!isUnlocked()) {

@@ -37,7 +37,7 @@ float lowestContainerEdge(const Node& parent) {
 // between the board and the boosters when the board leaves room there, else on the strip under
 // the feature row. There it takes the promotion panel's place, as the strip's other notices do,
 // rather than lie over its cells.
-void GameDiedCtr::placeToast() {
+void GameDiedCtr::placeToast() const {
     Node& parent = *toast->parent();
     const Rect area = parent.rect();
     const float boosterTop = area.min.y + hud::kToolRowY + hud::kToolSize.y / 2;

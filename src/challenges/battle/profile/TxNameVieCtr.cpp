@@ -78,7 +78,7 @@ void TxNameVieCtr::OnInputChange(const std::string& s) {
     }
 }
 
-void TxNameVieCtr::OnEditEnded(const std::string& s) {
+void TxNameVieCtr::OnEditEnded(const std::string& s) const {
     if (showsNothing(s)) {
         nameInput->setText(player().playerName);
     }

@@ -33,11 +33,11 @@ public:
     bool isRolling = false;
 
     void OnChoose();
-    void Buy();
+    void Buy() const;
     /// The field has already cut `s` to the longest name. One that shows nothing is not stored.
     void OnInputChange(const std::string& s);
     /// Puts the stored name back into a field left showing nothing.
-    void OnEditEnded(const std::string& s);
+    void OnEditEnded(const std::string& s) const;
     void RollName();
 
 private:

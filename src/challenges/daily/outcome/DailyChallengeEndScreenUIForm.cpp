@@ -87,7 +87,7 @@ void DailyChallengeEndScreenUIForm::ChangeTrophy(int wins) const {
     bindText(*ProgressCaption, formText(stage.name));
 }
 
-void DailyChallengeEndScreenUIForm::showWinCount(int won, int needed) {
+void DailyChallengeEndScreenUIForm::showWinCount(int won, int needed) const {
     bindText(*WinCount, formText("wins", fmt::format("{}/{}", won, needed)));
 }
 

@@ -42,8 +42,8 @@ private:
     void OnAnimationIn() override;
 
     void Init();
-    void ChangeTrophy(int wins);
-    void showWinCount(int won, int needed);
+    void ChangeTrophy(int wins) const;
+    void showWinCount(int won, int needed) const;
     /// Pays a reward that is due at once; the sequence shows the fill, and then what follows it.
     Sequence HandleTrophyPercentage(int wins);
     void HandleRewards();
