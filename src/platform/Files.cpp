@@ -111,6 +111,11 @@ bool fileExists(const std::string& path) {
     return fs::exists(path, ignored);
 }
 
+bool isRegularFileItself(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(fs::symlink_status(path, ignored));
+}
+
 std::error_code checkWritable(const std::string& path) {
     return access(path.c_str(), W_OK) == 0 ? std::error_code() : lastError();
 }

@@ -11,6 +11,9 @@ namespace vialmix {
 
 bool fileExists(const std::string& path);
 
+/// Whether a regular file stands at the path itself; a link, even to one, is none.
+bool isRegularFileItself(const std::string& path);
+
 /// Why nothing can be written at the path; false when something can.
 std::error_code checkWritable(const std::string& path);
 

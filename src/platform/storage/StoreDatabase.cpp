@@ -38,12 +38,6 @@ bool isThere(const std::string& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
-/// A link is none, and the library refuses to follow one.
-bool isRegularFile(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored));
-}
-
 [[noreturn]] void refuseUnreadable(const std::string& path, const FileRead& read) {
     throw std::runtime_error(fmt::format("cannot read {}: {}", path, read.error.message()));
 }
@@ -53,7 +47,7 @@ bool isRegularFile(const std::string& path) {
 /// kept.
 bool isDamaged(const FileRead& read, const std::string& path,
                const std::function<bool(std::string_view)>& isBad) {
-    if (!isRegularFile(path)) {
+    if (!isRegularFileItself(path)) {
         return true;
     }
     if (read.outcome == FileRead::Outcome::Unreadable) {
@@ -264,8 +258,9 @@ bool StoreDatabase::setAside(const Changes& plain) {
 
 bool StoreDatabase::finishSettingAside() {
     const std::string draft = draftPath(path_);
-    const FileRead header = isRegularFile(draft) ? readFileStart(draft, kDatabaseHeader.size())
-                                                 : FileRead{.outcome = FileRead::Outcome::NotAFile};
+    const FileRead header = isRegularFileItself(draft)
+                                ? readFileStart(draft, kDatabaseHeader.size())
+                                : FileRead{.outcome = FileRead::Outcome::NotAFile};
     if (!header || isNoDatabase(header.content) || isThere(draft + "-journal")) {
         return false;
     }

@@ -17,11 +17,10 @@ namespace fs = std::filesystem;
 
 /// Of a regular file of a real folder; none for anything else, which the cache never wrote.
 std::optional<std::uintmax_t> lengthOf(const std::string& path) {
-    std::error_code error;
-    if (!isRealFolder(fs::path(path).parent_path()) ||
-        !fs::is_regular_file(fs::symlink_status(path, error))) {
+    if (!isRealFolder(fs::path(path).parent_path()) || !isRegularFileItself(path)) {
         return std::nullopt;
     }
+    std::error_code error;
     const std::uintmax_t length = fs::file_size(path, error);
     return error ? std::nullopt : std::optional(length);
 }
