@@ -54,7 +54,7 @@ void runFrames(Application& application, Window& window) {
             lastStir = frameStart;
         }
         if (draws) {
-            renderer.draw(engine(), size);
+            renderer.draw(engine(), size, window.bufferAge());
             window.swap();
             const Seconds shortest{kShortestShareOfRefresh / window.refreshRate()};
             std::this_thread::sleep_for(shortest - (Steady::now() - frameStart));

@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/BufferAge.h"
+
 namespace vialmix {
 namespace {
 
@@ -120,6 +122,7 @@ Window::Window(const WindowOptions& options) {
     // SDL_VIDEODRIVER chose the offscreen driver, whose made-up screen is small.
     const bool offscreen =
         options.offscreen || std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+    offscreen_ = offscreen;
     const std::optional<SDL_Rect> room = offscreen ? std::nullopt : roomOnScreen();
     const PixelSize size = windowSize(options, room);
     const Uint32 flags =
@@ -246,6 +249,11 @@ void Window::setIcon(const std::string& pngPath) {
 
 void Window::swap() {
     SDL_GL_SwapWindow(window_);
+}
+
+int Window::bufferAge() const {
+    // SDL's offscreen windows are EGL pbuffers, whose swap changes nothing.
+    return offscreen_ ? 1 : queriedBufferAge();
 }
 
 } // namespace vialmix

@@ -44,6 +44,10 @@ public:
 
     /// Shows what was drawn, in step with the screen where the driver can.
     void swap();
+    /// How many swaps ago the buffer that the next frame is drawn in was shown, so that only what
+    /// changed since need be drawn again; 0 when it holds nothing known. Off the screen the frame
+    /// is drawn where the swap leaves it, so that it is always 1.
+    int bufferAge() const;
 
 private:
     std::optional<InputEvent> translate(const SDL_Event& event) const;
@@ -52,6 +56,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool offscreen_ = false;
 };
 
 } // namespace vialmix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <utility>
 
 #include <GLES2/gl2.h>
 #include <gmock/gmock.h>
@@ -55,13 +56,17 @@ public:
         renderer_.setOpaqueFill(false);
         const Bitmap blended = drawnOverGarbage();
         renderer_.setOpaqueFill(true);
-        int count = 0;
-        for (int y = 0; y < size_.height; ++y) {
-            for (int x = 0; x < size_.width; ++x) {
-                count += filled.at(x, y) == blended.at(x, y) ? 0 : 1;
-            }
-        }
-        return count;
+        return differing(filled, blended);
+    }
+
+    /// Draws the scene as it stands over the last frame, keeping to what changed since, then
+    /// whole over garbage. Returns the number of pixels that differ, and the share of the window
+    /// that the first drew.
+    std::pair<int, double> pixelsUnlikeDrawingAll() {
+        renderer_.draw(engine(), size_, 1);
+        const double drawn = renderer_.drawnShare();
+        const Bitmap kept = renderer_.readBack();
+        return {differing(kept, drawnOverGarbage()), drawn};
     }
 
     int drawCalls() const { return renderer_.drawCalls(); }
@@ -69,6 +74,16 @@ public:
 
 private:
     static constexpr int kMostFramesUntilSharp = 12;
+
+    int differing(const Bitmap& one, const Bitmap& other) const {
+        int count = 0;
+        for (int y = 0; y < size_.height; ++y) {
+            for (int x = 0; x < size_.width; ++x) {
+                count += one.at(x, y) == other.at(x, y) ? 0 : 1;
+            }
+        }
+        return count;
+    }
 
     /// Over what no frame of the game shows, so that a pixel that a frame leaves alone differs.
     Bitmap drawnOverGarbage() {

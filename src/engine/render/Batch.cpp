@@ -164,12 +164,41 @@ void Batch::add(std::span<const BatchVertex> corners) {
     }
     call.reach = call.bounds.empty() ? bounds : call.reach.including(bounds);
     call.bounds.push_back(bounds);
+    reach_ = reachesAny_ ? reach_.including(bounds) : bounds;
+    reachesAny_ = true;
 }
 
 void Batch::submit() {
     if (callCount_ == 0) {
         return;
     }
+    upload();
+    drawAll(nullptr);
+    callCount_ = 0;
+}
+
+void Batch::submit(std::span<const PixelArea> areas,
+                   const std::function<void(const PixelArea&)>& prepare) {
+    if (callCount_ > 0) {
+        upload();
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelArea& area : areas) {
+        glScissor(area.left, area.bottom, area.width, area.height);
+        prepare(area);
+        drawAll(&area);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    callCount_ = 0;
+}
+
+Rect Batch::takeReach() {
+    const Rect reach = reachesAny_ ? reach_ : Rect{};
+    reachesAny_ = false;
+    return reach;
+}
+
+void Batch::upload() {
     // One buffer for the calls, each call's indices counting from its own first vertex.
     std::size_t vertexCount = 0;
     std::size_t indexCount = 0;
@@ -191,15 +220,24 @@ void Batch::submit() {
     for (GLuint location = 0; location < kAttributes.size(); ++location) {
         glEnableVertexAttribArray(location);
     }
+}
+
+void Batch::drawAll(const PixelArea* area) {
+    const std::optional<Rect> clip =
+        area ? std::optional(Rect{Vec2(area->left, area->bottom),
+                                  Vec2(area->left + area->width, area->bottom + area->height)})
+             : std::nullopt;
     std::optional<bool> blending;
     for (const Call& call : std::span(calls_).first(callCount_)) {
+        if (clip && !call.reach.overlaps(*clip)) {
+            continue;
+        }
         if (blending != !call.key.opaque) {
             blending = !call.key.opaque;
             (*blending ? glEnable : glDisable)(GL_BLEND);
         }
         draw(call);
     }
-    callCount_ = 0;
 }
 
 void Batch::draw(const Call& call) {

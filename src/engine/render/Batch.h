@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
 #include "engine/math/Geometry.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Shaders.h"
 
 namespace vialmix {
@@ -51,6 +53,13 @@ public:
     void add(std::span<const BatchVertex> corners);
     /// Draws all the calls since `begin`, or since the last submission.
     void submit();
+    /// The same, once in each area and clipped to it, each time after `prepare` of the area. A
+    /// call is left out of an area that none of its polygons reaches.
+    void submit(std::span<const PixelArea> areas,
+                const std::function<void(const PixelArea&)>& prepare);
+    /// The pixels that the polygons added since the last call reach, their smoothed edges with
+    /// them; empty when none was added.
+    Rect takeReach();
 
     /// Since `begin`.
     int drawCalls() const { return drawCalls_; }
@@ -86,6 +95,9 @@ private:
     Call& callFor(const Rect& bounds, std::size_t corners);
     static bool takes(const Key& call, const Key& polygon);
     static bool overlaps(const Call& call, const Rect& bounds);
+    /// Puts this frame's calls into the buffers.
+    void upload();
+    void drawAll(const PixelArea* area);
     void draw(const Call& call);
     void trim();
 
@@ -99,6 +111,8 @@ private:
     std::size_t mostCalls_ = 0;
     int framesSinceTrim_ = 0;
     Key selected_;
+    Rect reach_;
+    bool reachesAny_ = false;
     std::array<std::uint8_t, 4> masked_{};
     int drawCalls_ = 0;
 };

@@ -4,6 +4,8 @@
 #include <array>
 #include <iterator>
 #include <span>
+#include <type_traits>
+#include <utility>
 
 #include <GLES2/gl2.h>
 #include <glm/geometric.hpp>
@@ -21,6 +23,21 @@ namespace vialmix {
 namespace {
 
 constexpr Color kLetterbox = Color::hex(0x0B0A24);
+
+/// Adds the bytes of a value without padding to a running sum, as FNV-1a does.
+template <class T>
+void mixInto(std::uint64_t& sum, const T& value) {
+    static_assert(std::has_unique_object_representations_v<T> || std::is_floating_point_v<T>);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (std::size_t index = 0; index < sizeof(T); ++index) {
+        sum = (sum ^ bytes[index]) * 1099511628211ULL;
+    }
+}
+
+void mixInto(std::uint64_t& sum, Vec2 point) {
+    mixInto(sum, point.x);
+    mixInto(sum, point.y);
+}
 
 /// The map that stretches the unit square to `size` and moves it to `origin`.
 Transform stretching(Vec2 origin, Vec2 size) {
@@ -67,7 +84,9 @@ bool holdsWindow(std::span<const Vertex, kQuadVertices> quad, const Transform& t
 
 } // namespace
 
-void Renderer::draw(Engine& engine, PixelSize window) {
+void Renderer::draw(Engine& engine, PixelSize window, int bufferAge) {
+    // Pictures drawn coarser than they asked for come finer now, under the same looks.
+    const bool lastWasSharp = textures_.isSharp();
     window_ = window;
     beginFrame();
     const std::vector<DrawItem>& items = order_.items(engine);
@@ -77,9 +96,13 @@ void Renderer::draw(Engine& engine, PixelSize window) {
                                     [this](const DrawItem& item) { return hidesWindow(item); });
     const auto first = hider == items.rend() ? items.begin() : std::prev(hider.base());
     // Under such a picture a clear would only be paid for and painted over.
-    if (hider == items.rend() || !opaqueFill_) {
-        glClearColor(kLetterbox.r, kLetterbox.g, kLetterbox.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+    const bool clears = hider == items.rend() || !opaqueFill_;
+    // Only a frame drawn in one pass, with nothing drawn over it afterwards, shows no more than
+    // its looks, and can be kept to the parts that changed.
+    const bool plain = !hasSides_ && order_.postProcesses().empty();
+    const bool keepsToParts = bufferAge > 0 && plain;
+    if (clears && !keepsToParts) {
+        clearWindow();
     }
     std::for_each(items.begin(), first, [this](const DrawItem& item) { keepPictures(item); });
     preparation_.add(engine.takeNodesToPrepare());
@@ -88,15 +111,52 @@ void Renderer::draw(Engine& engine, PixelSize window) {
     if (hasSides_) {
         preparation_.advance(worldToPixels_);
     }
+    damage_.begin();
+    batch_.takeReach();
     std::for_each(first, items.end(), [this](const DrawItem& item) { drawItem(item); });
     if (!hasSides_) {
         preparation_.advance(worldToPixels_);
     }
-    batch_.submit();
+    const bool everything = std::exchange(forgets_, false) || !lastWasSharp || !lastWasPlain_;
+    lastWasPlain_ = plain;
+    const auto areas = damage_.finish(window_, keepsToParts ? bufferAge : 0, everything);
+    if (keepsToParts) {
+        submit(areas, clears);
+    } else {
+        batch_.submit();
+        drawnShare_ = 1;
+    }
     for (const PostProcess* pass : order_.postProcesses()) {
         applyPostProcess(*pass);
     }
     keepInCanvas(false);
+}
+
+void Renderer::submit(const std::optional<std::vector<PixelArea>>& areas, bool clears) {
+    if (!areas) {
+        if (clears) {
+            clearWindow();
+        }
+        batch_.submit();
+        drawnShare_ = 1;
+        return;
+    }
+    long long pixels = 0;
+    for (const PixelArea& area : *areas) {
+        pixels += area.pixels();
+    }
+    drawnShare_ =
+        static_cast<double>(pixels) / (static_cast<double>(window_.width) * window_.height);
+    batch_.submit(*areas, [this, clears](const PixelArea& /*area*/) {
+        if (clears) {
+            clearWindow();
+        }
+    });
+}
+
+void Renderer::clearWindow() {
+    glClearColor(kLetterbox.r, kLetterbox.g, kLetterbox.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Renderer::beginFrame() {
@@ -178,6 +238,13 @@ void Renderer::drawItem(const DrawItem& item) {
         placement.toPlace = (worldToPixels_ * node.parent()->worldTransform()).inverse();
     }
     painter_.paint(graphic.mesh(), placement, stencil_);
+    damage_.add({.graphic = &graphic,
+                 .meshStamp = graphic.meshStamp(),
+                 .toPixels = placement.toPixels,
+                 .alpha = item.alpha,
+                 .clip = clipLook_,
+                 .animated = placement.material != nullptr,
+                 .reach = batch_.takeReach()});
 }
 
 void Renderer::applyPostProcess(const PostProcess& pass) {
@@ -194,9 +261,16 @@ bool Renderer::buildStencil(const RectClip* innermost) {
     stencilOf_ = innermost;
     stencil_.sides.clear();
     stencil_.mask = {};
+    clipLook_ = 14695981039346656037ULL;
     for (const RectClip* clip = innermost; clip; clip = clip->outer()) {
         const Transform toPixels = worldToPixels_ * clip->node().worldTransform();
         const Rect rect = clip->node().rect();
+        for (const Vec2 point :
+             {toPixels.xAxis, toPixels.yAxis, toPixels.origin, rect.min, rect.max}) {
+            mixInto(clipLook_, point);
+        }
+        mixInto(clipLook_, clip);
+        mixInto(clipLook_, clip->sprite().identity());
         if (toPixels.isFlat() || rect.width() <= 0 || rect.height() <= 0) {
             return false;
         }

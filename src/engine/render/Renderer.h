@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/render/Damage.h"
 #include "engine/render/MeshPainter.h"
 #include "engine/render/Preparation.h"
 #include "engine/widgets/DrawOrder.h"
@@ -11,11 +16,17 @@ namespace vialmix {
 class Renderer {
 public:
     /// One frame. The engine's canvas should have the size that `Viewport` gives for `window`.
-    /// Also makes ready some of what `Engine::prepareToShow` asked for.
-    void draw(Engine& engine, PixelSize window);
+    /// Also makes ready some of what `Engine::prepareToShow` asked for. `bufferAge` is how many
+    /// frames ago the window's buffer last held a frame of this renderer (`Window::bufferAge`):
+    /// then only what changed since is drawn again. 0 draws all.
+    void draw(Engine& engine, PixelSize window, int bufferAge = 0);
+    /// Has the next frame draw all, as after something else drew in the window.
+    void forgetFrame() { forgets_ = true; }
 
     /// Of the last frame.
     int drawCalls() const { return batch_.drawCalls(); }
+    /// The share of the window that the last frame drew, from 0 to 1.
+    double drawnShare() const { return drawnShare_; }
     /// False when the last frame drew some picture coarser than it wanted, to spread the unpacking
     /// over frames, or when some of what was asked to be made ready is not yet: then the next
     /// should be drawn even if nothing has changed.
@@ -37,6 +48,9 @@ private:
     /// if it were drawn.
     void keepPictures(const DrawItem& item);
     void drawItem(const DrawItem& item);
+    void clearWindow();
+    /// Draws the calls of the frame, in the areas given or, with none, everywhere.
+    void submit(const std::optional<std::vector<PixelArea>>& areas, bool clears);
     void applyPostProcess(const PostProcess& pass);
     /// False when the clips leave nothing to see.
     bool buildStencil(const RectClip* innermost);
@@ -53,6 +67,13 @@ private:
     /// `stencil_` is kept while graphics under the same clip follow each other.
     Stencil stencil_;
     const RectClip* stencilOf_ = nullptr;
+    /// Sums up the clips of `stencil_`, for `DrawnLook::clip`.
+    std::uint64_t clipLook_ = 0;
+    Damage damage_;
+    double drawnShare_ = 1;
+    bool forgets_ = false;
+    /// Whether the last frame showed no more than its looks, so that the next may keep to parts.
+    bool lastWasPlain_ = false;
     bool stencilIsOpen_ = true;
     bool hasSides_ = false;
     bool inCanvas_ = false;

@@ -1,9 +1,16 @@
 #include "engine/widgets/Graphic.h"
 
+#include <atomic>
+
 #include "engine/scene/Node.h"
 #include "engine/widgets/MeshEffect.h"
 
 namespace vialmix {
+namespace {
+
+std::atomic<std::uint64_t> meshesBuilt{0};
+
+} // namespace
 
 Graphic& Graphic::setColor(Color color) {
     change(color_, color);
@@ -31,6 +38,7 @@ const Mesh& Graphic::mesh() {
             }
         }
         finishMesh(mesh_);
+        meshStamp_ = meshesBuilt.fetch_add(1, std::memory_order_relaxed) + 1;
     }
     return mesh_;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,9 @@ public:
     const Mesh& mesh();
     /// Has the mesh built again before it is next drawn.
     void markDirty();
+    /// Different for each mesh that any graphic has built, so that a frame can tell whether it
+    /// draws the same mesh as the one before.
+    std::uint64_t meshStamp() const { return meshStamp_; }
 
     Graphic* asGraphic() final { return this; }
 
@@ -58,6 +62,7 @@ private:
     Color color_;
     std::shared_ptr<Material> material_;
     Mesh mesh_;
+    std::uint64_t meshStamp_ = 0;
     bool dirty_ = true;
 };
 

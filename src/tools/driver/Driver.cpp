@@ -143,7 +143,7 @@ Driver::Display& Driver::draw() {
     }
     // A shot shows the pictures as they look once the frames that unpack them are over.
     do {
-        display_->renderer.draw(engine(), size_);
+        display_->renderer.draw(engine(), size_, display_->window.bufferAge());
     } while (!display_->renderer.isSharp());
     return *display_;
 }
