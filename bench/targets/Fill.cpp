@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -33,12 +34,14 @@ constexpr double kMostForBoard = 1.5;
 constexpr double kMostForPour = 0.5;
 constexpr double kMostForView = 2;
 
-constexpr std::pair<const char*, const char*> kViews[] = {{"The wheel", "spinBtn"},
-                                                          {"The skin shop", "OpenShopView"},
-                                                          {"The daily calendar", "DailyChallenge"},
-                                                          {"The battle lobby", "battleBtn"}};
+/// "The wheel" for "the wheel".
+std::string capitalised(std::string text) {
+    text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    return text;
+}
 
-/// The game at full size, drawn in every frame, beside the floor in the same window.
+/// The game at full size beside the floor in the same window, each frame drawing what changed
+/// since the last, as the game does where the window keeps its frame.
 class FilledGame {
 public:
     explicit FilledGame(PixelSize size)
@@ -47,17 +50,26 @@ public:
           floor_(window_, size),
           size_(size) {}
 
-    /// Median milliseconds of a frame of the game, and of the floor timed just before.
-    json time(int frames) {
+    /// Median milliseconds of a frame of the game, and of the floor timed just before; with
+    /// `whole`, each frame of the game is drawn whole.
+    json time(int frames, bool whole = false) {
         std::vector<double> floor(kTimedFrames);
         for (double& each : floor) {
             each = floor_.draw();
         }
+        // The floor drew over the game's last frame.
+        renderer_.forgetFrame();
+        draw();
         std::vector<double> game(frames);
-        for (double& each : game) {
-            each = draw();
+        std::vector<double> drawn(frames);
+        for (std::size_t frame = 0; frame < game.size(); ++frame) {
+            if (whole) {
+                renderer_.forgetFrame();
+            }
+            game[frame] = draw();
+            drawn[frame] = renderer_.drawnShare();
         }
-        return {{"game", median(game)}, {"floor", median(floor)}};
+        return {{"game", median(game)}, {"floor", median(floor)}, {"drawn", median(drawn)}};
     }
 
     /// Returns the megabytes that each frame gave to textures.
@@ -76,7 +88,8 @@ public:
 private:
     double draw() {
         player.wait(kFrame);
-        return wallTimeOfFrame(window_, [this] { renderer_.draw(engine(), size_); });
+        return wallTimeOfFrame(window_,
+                               [this] { renderer_.draw(engine(), size_, window_.bufferAge()); });
     }
 
     Window window_;
@@ -91,7 +104,7 @@ json timeFrames(PixelSize size) {
     FilledGame game(size);
     game.player.bootAt(fourteenPipeLevel());
     game.run(kClosingFrames);
-    json times{{"board", game.time(kTimedFrames)}};
+    json times{{"board", game.time(kTimedFrames, true)}};
 
     const Move first = solve(game.player.position()).value().front();
     game.player.tube(first.from + 1);
@@ -100,7 +113,7 @@ json timeFrames(PixelSize size) {
     times["pour"] = game.time(kTimedFrames);
     game.player.waitUntilStill();
 
-    for (const auto& [view, button] : kViews) {
+    for (const auto& [view, button] : kSessionViews) {
         game.player.tap(button);
         const std::vector<double> uploaded = game.run(kOpeningFrames);
         json standing = game.time(kTimedFrames);
@@ -116,8 +129,10 @@ json timeFrames(PixelSize size) {
 void printRatio(const std::string& what, const json& times, double most, double load) {
     const double game = times.at("game");
     const double floor = times.at("floor");
+    const double drawn = times.at("drawn");
     printRow({what, game / floor, most, "{:.2f}x",
-              fmt::format("{:.1f} ms against {:.1f}; load {:.1f}", game, floor, load)});
+              fmt::format("{:.1f} ms against {:.1f}; {:.0f}% of the window drawn; load {:.1f}",
+                          game, floor, drawn * 100, load)});
 }
 
 } // namespace
@@ -127,17 +142,19 @@ void measureFill() {
         const double load = loadAverage();
         const json times = inFreshProcess([size] { return timeFrames(size); });
         const std::string at = fmt::format("at {}x{}", size.width, size.height);
-        printRatio(fmt::format("A board frame {}, against the floor", at), times.at("board"),
-                   kMostForBoard, load);
+        printRatio(fmt::format("A board frame {}, drawn whole, against the floor", at),
+                   times.at("board"), kMostForBoard, load);
         printRatio(fmt::format("A pour's frame {}, against the floor", at), times.at("pour"),
                    kMostForPour, load);
-        for (std::size_t index = 0; index < std::size(kViews); ++index) {
-            printRatio(fmt::format("{} standing {}, against the floor", kViews[index].first, at),
+        for (std::size_t index = 0; index < std::size(kSessionViews); ++index) {
+            const std::string view = capitalised(kSessionViews[index].first);
+            printRatio(fmt::format("{} standing {}, against the floor", view, at),
                        times.at("views").at(index), kMostForView, load);
         }
-        for (std::size_t index = 0; index < std::size(kViews); ++index) {
+        for (std::size_t index = 0; index < std::size(kSessionViews); ++index) {
             const json& view = times.at("views").at(index);
-            printRow({fmt::format("{} opening {}: uploaded first", kViews[index].first, at),
+            printRow({fmt::format("{} opening {}: uploaded first",
+                                  capitalised(kSessionViews[index].first), at),
                       view.at("first"), kNoTarget, "{:.1f} MB",
                       fmt::format("to textures in its first frame; the most in a frame {:.1f} MB",
                                   view.at("most").get<double>())});

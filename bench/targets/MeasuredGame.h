@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -25,6 +26,13 @@ inline constexpr std::array kGames{kPipeGame, GameUnderTest{"balls", kBallVersio
 inline constexpr const char* kWaysOn[] = {
     "AdClose", "rankViewContinueBtn", "closeBtn",   "CloseBtn", "noBtn", "NotNow",
     "nextBtn", "Case_1_Next",         "Case_2_Next"};
+
+/// The views of the scripted session, and the buttons of the board that open them.
+inline constexpr std::pair<const char*, const char*> kSessionViews[] = {
+    {"the wheel", "spinBtn"},
+    {"the skin shop", "OpenShopView"},
+    {"the daily calendar", "DailyChallenge"},
+    {"the battle lobby", "battleBtn"}};
 
 /// Whether the board can be played, with nothing over it that a win brings.
 bool isPlayable(Player& player);

@@ -44,12 +44,6 @@ constexpr double kViewTime = 2;
 constexpr double kClosingTime = 1.5;
 constexpr int kMostGlances = 120;
 
-/// The views of the scripted session, and the buttons of the board that open them.
-constexpr std::pair<const char*, const char*> kViews[] = {{"the wheel", "spinBtn"},
-                                                          {"the skin shop", "OpenShopView"},
-                                                          {"the daily calendar", "DailyChallenge"},
-                                                          {"the battle lobby", "battleBtn"}};
-
 void pause(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
@@ -116,7 +110,7 @@ json rehearse(PixelSize size, const std::string& folder) {
     steps.back()["moment"] = "the next level's start";
     steps.back()["pause"] = kNextLevelTime;
     player.wait(kNextLevelTime);
-    for (const auto& [view, button] : kViews) {
+    for (const auto& [view, button] : kSessionViews) {
         const std::optional<Vec2> point = reachableButtonPoint(button);
         if (!point) {
             throw std::runtime_error(
