@@ -62,14 +62,19 @@ public:
         draw();
         std::vector<double> game(frames);
         std::vector<double> drawn(frames);
+        std::vector<double> kept(frames);
         for (std::size_t frame = 0; frame < game.size(); ++frame) {
             if (whole) {
                 renderer_.forgetFrame();
             }
             game[frame] = draw();
             drawn[frame] = renderer_.drawnShare();
+            kept[frame] = static_cast<double>(renderer_.keptGraphics());
         }
-        return {{"game", median(game)}, {"floor", median(floor)}, {"drawn", median(drawn)}};
+        return {{"game", median(game)},
+                {"floor", median(floor)},
+                {"drawn", median(drawn)},
+                {"kept", median(kept)}};
     }
 
     /// Returns the megabytes that each frame gave to textures.
@@ -130,9 +135,11 @@ void printRatio(const std::string& what, const json& times, double most, double 
     const double game = times.at("game");
     const double floor = times.at("floor");
     const double drawn = times.at("drawn");
+    const double kept = times.at("kept");
     printRow({what, game / floor, most, "{:.2f}x",
-              fmt::format("{:.1f} ms against {:.1f}; {:.0f}% of the window drawn; load {:.1f}",
-                          game, floor, drawn * 100, load)});
+              fmt::format("{:.1f} ms against {:.1f}; {:.0f}% of the window drawn, {:.0f} "
+                          "graphics from kept layers; load {:.1f}",
+                          game, floor, drawn * 100, kept, load)});
 }
 
 } // namespace

@@ -13,6 +13,7 @@ namespace vialmix {
 namespace {
 
 using testing::IsEmpty;
+using testing::Not;
 
 /// Late enough for every feature's button.
 constexpr int kLevel = 25;
@@ -26,21 +27,25 @@ TEST_P(DrawingWhatChanged, GivesThePixelsOfDrawingAllInEveryFrameOfAPourAndOnEve
     player.bootAt(kLevel);
     TestScreen screen(Driver::kUsualSize);
     std::set<std::string> differing;
+    int compared = 0;
     int framesInParts = 0;
-    const auto compare = [&](const std::string& scene) {
-        const auto [count, drawn] = screen.pixelsUnlikeDrawingAll();
-        framesInParts += drawn < 1 ? 1 : 0;
-        if (count > 0) {
-            differing.insert(fmt::format("{}: {} pixels", scene, count));
-        }
-    };
+    std::set<std::string> keptLayers;
     const auto frames = [&](const std::string& scene, int count) {
         for (int frame = 0; frame < count; ++frame) {
             player.wait(1.0 / Driver::kFramesPerSecond);
-            compare(fmt::format("{}, frame {}", scene, frame));
+            const TestScreen::Comparison drawn = screen.compareWithPlainDrawing();
+            compared += drawn.compared ? 1 : 0;
+            framesInParts += drawn.drawnShare < 1 ? 1 : 0;
+            if (drawn.keptGraphics > 0) {
+                keptLayers.insert(scene);
+            }
+            if (drawn.differingPixels > 0) {
+                differing.insert(
+                    fmt::format("{}, frame {}: {} pixels", scene, frame, drawn.differingPixels));
+            }
         }
     };
-    compare("the board");
+    frames("the board", 2);
     const Move first = solve(player.position()).value().front();
     player.tube(first.from + 1);
     frames("a lift", 4);
@@ -52,9 +57,12 @@ TEST_P(DrawingWhatChanged, GivesThePixelsOfDrawingAllInEveryFrameOfAPourAndOnEve
     visitEveryScreen(player, [&](const std::string& name) {
         frames(name + " opening", 3);
         player.wait(1);
-        frames(name, 2);
+        frames(name, 8);
     });
     EXPECT_THAT(differing, IsEmpty());
+    EXPECT_GT(compared, 100);
+    // Such as the panels and the board under the lucky wheel's turning rays.
+    EXPECT_THAT(keptLayers, Not(IsEmpty()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, DrawingWhatChanged,

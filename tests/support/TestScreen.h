@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdlib>
-#include <utility>
+#include <optional>
 
 #include <GLES2/gl2.h>
 #include <gmock/gmock.h>
@@ -46,8 +46,11 @@ public:
 
     /// Draws the scene as it stands until it is sharp, then over garbage twice from the same
     /// textures: as the game draws it, and blending everything over a cleared window. Returns the
-    /// number of pixels that differ.
+    /// number of pixels that differ. Drawn in a texture, for the reason that
+    /// `compareWithPlainDrawing` gives.
     int pixelsUnlikeBlendingAll() {
+        makeCanvases();
+        glBindFramebuffer(GL_FRAMEBUFFER, plainCanvas_->framebuffer());
         for (int frame = 0; frame < kMostFramesUntilSharp && (frame == 0 || !isSharp()); ++frame) {
             renderer_.draw(engine(), size_);
         }
@@ -56,17 +59,41 @@ public:
         renderer_.setOpaqueFill(false);
         const Bitmap blended = drawnOverGarbage();
         renderer_.setOpaqueFill(true);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return differing(filled, blended);
     }
 
-    /// Draws the scene as it stands over the last frame, keeping to what changed since, then
-    /// whole over garbage. Returns the number of pixels that differ, and the share of the window
-    /// that the first drew.
-    std::pair<int, double> pixelsUnlikeDrawingAll() {
-        renderer_.draw(engine(), size_, 1);
-        const double drawn = renderer_.drawnShare();
-        const Bitmap kept = renderer_.readBack();
-        return {differing(kept, drawnOverGarbage()), drawn};
+    /// What `compareWithPlainDrawing` found.
+    struct Comparison {
+        /// False where the game's frame was not yet sharp.
+        bool compared = false;
+        int differingPixels = 0;
+        double drawnShare = 1;
+        std::size_t keptGraphics = 0;
+    };
+
+    /// Draws the scene as it stands over the last frame, as the game draws it where the window
+    /// keeps its frame: only what changed, opaque pictures without blending, kept layers copied.
+    /// Then, aside, in full with none of that, over garbage, and compares every pixel. Both are
+    /// drawn in textures, as kept layers are: this driver draws some pixels on the edges of
+    /// polygons a step apart in a texture and in the window.
+    Comparison compareWithPlainDrawing() {
+        makeCanvases();
+        glBindFramebuffer(GL_FRAMEBUFFER, gameCanvas_->framebuffer());
+        renderer_.draw(engine(), size_, gameCanvasAge_);
+        gameCanvasAge_ = 1;
+        Comparison result{.drawnShare = renderer_.drawnShare(),
+                          .keptGraphics = renderer_.keptGraphics()};
+        if (renderer_.isSharp()) {
+            const Bitmap shown = renderer_.readBack();
+            glBindFramebuffer(GL_FRAMEBUFFER, plainCanvas_->framebuffer());
+            renderer_.setOpaqueFill(false);
+            result.differingPixels = differing(shown, drawnOverGarbage());
+            renderer_.setOpaqueFill(true);
+            result.compared = true;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return result;
     }
 
     int drawCalls() const { return renderer_.drawCalls(); }
@@ -85,6 +112,41 @@ private:
         return count;
     }
 
+    /// A texture of the window's size to draw in, beside the window.
+    class Canvas {
+    public:
+        explicit Canvas(PixelSize size) {
+            glGenTextures(1, &texture_);
+            glBindTexture(GL_TEXTURE_2D, texture_);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, nullptr);
+            glGenFramebuffers(1, &framebuffer_);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_,
+                                   0);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+        ~Canvas() {
+            glDeleteFramebuffers(1, &framebuffer_);
+            glDeleteTextures(1, &texture_);
+        }
+        Canvas(const Canvas&) = delete;
+        Canvas& operator=(const Canvas&) = delete;
+
+        unsigned framebuffer() const { return framebuffer_; }
+
+    private:
+        unsigned texture_ = 0;
+        unsigned framebuffer_ = 0;
+    };
+
+    void makeCanvases() {
+        if (!gameCanvas_) {
+            gameCanvas_.emplace(size_);
+            plainCanvas_.emplace(size_);
+        }
+    }
+
     /// Over what no frame of the game shows, so that a pixel that a frame leaves alone differs.
     Bitmap drawnOverGarbage() {
         glClearColor(1, 0, 1, 0.5f);
@@ -95,6 +157,10 @@ private:
 
     Window window_;
     Renderer renderer_;
+    /// Where the game's frames and the plain ones are drawn, apart from the window's.
+    std::optional<Canvas> gameCanvas_;
+    std::optional<Canvas> plainCanvas_;
+    int gameCanvasAge_ = 0;
     PixelSize size_;
     Bitmap frame_;
 };

@@ -106,26 +106,30 @@ void Renderer::draw(Engine& engine, PixelSize window, int bufferAge) {
     }
     std::for_each(items.begin(), first, [this](const DrawItem& item) { keepPictures(item); });
     preparation_.add(engine.takeNodesToPrepare());
-    // What is shown comes first, but a window with sides submits calls as it goes, and nothing may
-    // go into a page after the frame has drawn from it.
-    if (hasSides_) {
+    // What is shown comes first, but a window with sides submits calls as it goes, as does one
+    // that fills layers to keep, and nothing may go into a page after the frame has drawn from it.
+    const bool fills = plain && opaqueFill_ && !layersToFill_.empty();
+    const bool submitsEarly = hasSides_ || fills;
+    if (submitsEarly) {
         preparation_.advance(worldToPixels_);
     }
     damage_.begin();
-    batch_.takeReach();
-    std::for_each(first, items.end(), [this](const DrawItem& item) { drawItem(item); });
-    if (!hasSides_) {
+    layersDrawn_ = 0;
+    drawItems({first, items.end()}, clears, fills);
+    if (!submitsEarly) {
         preparation_.advance(worldToPixels_);
     }
     const bool everything = std::exchange(forgets_, false) || !lastWasSharp || !lastWasPlain_;
     lastWasPlain_ = plain;
     const auto areas = damage_.finish(window_, keepsToParts ? bufferAge : 0, everything);
     if (keepsToParts) {
-        submit(areas, clears);
+        submit(areas, clears && layersDrawn_ == 0);
     } else {
         batch_.submit();
         drawnShare_ = 1;
     }
+    layers_.endFrame(layersDrawn_ > 0);
+    planLayers(plain);
     for (const PostProcess* pass : order_.postProcesses()) {
         applyPostProcess(*pass);
     }
@@ -216,35 +220,155 @@ void Renderer::keepInCanvas(bool inCanvas) {
     }
 }
 
-void Renderer::drawItem(const DrawItem& item) {
+std::optional<Renderer::Shown> Renderer::shown(const DrawItem& item) {
     Graphic& graphic = *item.graphic;
     const Node& node = graphic.node();
     if (item.alpha <= 0 || graphic.alpha() <= 0 || node.worldTransform().isFlat()) {
-        return;
+        return std::nullopt;
     }
     if (item.clip != stencilOf_) {
         stencilIsOpen_ = buildStencil(item.clip);
     }
     if (!stencilIsOpen_) {
-        return;
+        return std::nullopt;
     }
-    keepInCanvas(!Bleed::reaches(node));
     Placement placement{worldToPixels_ * node.worldTransform(), item.alpha,
                         graphic.material().get()};
     if (isLabelOutOfSight(graphic, placement.toPixels, stencil_)) {
-        return;
+        return std::nullopt;
     }
     if (placement.material && node.parent()) {
         placement.toPlace = (worldToPixels_ * node.parent()->worldTransform()).inverse();
     }
-    painter_.paint(graphic.mesh(), placement, stencil_);
-    damage_.add({.graphic = &graphic,
-                 .meshStamp = graphic.meshStamp(),
-                 .toPixels = placement.toPixels,
-                 .alpha = item.alpha,
-                 .clip = clipLook_,
-                 .animated = placement.material != nullptr,
-                 .reach = batch_.takeReach()});
+    // Brings the stamp up to date.
+    graphic.mesh();
+    return Shown{.item = &item,
+                 .placement = placement,
+                 .look = {.graphic = &graphic,
+                          .meshStamp = graphic.meshStamp(),
+                          .toPixels = placement.toPixels,
+                          .alpha = item.alpha,
+                          .clip = clipLook_,
+                          .animated = placement.material != nullptr}};
+}
+
+Rect Renderer::paint(const Shown& shown) {
+    const DrawItem& item = *shown.item;
+    if (item.clip != stencilOf_) {
+        stencilIsOpen_ = buildStencil(item.clip);
+    }
+    keepInCanvas(!Bleed::reaches(item.graphic->node()));
+    batch_.takeReach();
+    painter_.paint(item.graphic->mesh(), shown.placement, stencil_);
+    return batch_.takeReach();
+}
+
+void Renderer::drawItems(std::span<const DrawItem> items, bool clears, bool fills) {
+    // A texture cannot be drawn from while it is being filled.
+    const std::vector<DrawnLook> none;
+    const std::vector<DrawnLook>& kept = fills || !opaqueFill_ ? none : layers_.looks();
+    std::vector<Shown> skipped;
+    bool fromLayers = !kept.empty();
+    // The kept layers are no longer what lies at the bottom: what they stood for is drawn.
+    const auto drawSkipped = [&] {
+        layers_.drop();
+        fromLayers = false;
+        for (const Shown& each : skipped) {
+            paint(each);
+        }
+    };
+    std::size_t count = 0;
+    for (const DrawItem& item : items) {
+        std::optional<Shown> next = shown(item);
+        if (!next) {
+            continue;
+        }
+        if (fromLayers && count < kept.size()) {
+            next->look.reach = kept[count].reach;
+            if (next->look == kept[count]) {
+                keepPictures(item);
+                damage_.add(next->look);
+                skipped.push_back(*next);
+                ++count;
+                continue;
+            }
+            drawSkipped();
+        }
+        if (fromLayers && layersDrawn_ == 0) {
+            drawLayers(count);
+        }
+        next->look.reach = paint(*next);
+        damage_.add(next->look);
+        if (++count == layersToFill_.size() && fills) {
+            fillLayers(clears);
+        }
+    }
+    if (fromLayers && layersDrawn_ == 0) {
+        if (count == kept.size()) {
+            drawLayers(count);
+        } else {
+            drawSkipped();
+        }
+    }
+}
+
+void Renderer::fillLayers(bool clears) {
+    std::vector<DrawnLook> looks = std::exchange(layersToFill_, {});
+    // Only what was drawn sharp, and as it was seen to stand still, is kept.
+    const std::vector<DrawnLook>& listed = damage_.listed();
+    if (!textures_.isSharp() || !std::ranges::equal(looks, listed) ||
+        !layers_.beginFilling(window_)) {
+        return;
+    }
+    if (clears) {
+        clearWindow();
+    }
+    batch_.submit();
+    layers_.endFilling(std::move(looks));
+    drawLayers(listed.size());
+}
+
+void Renderer::drawLayers(std::size_t looks) {
+    const Vec2 size(window_.width, window_.height);
+    constexpr std::array<std::uint8_t, 4> kOpaque{255, 255, 255, 255};
+    const std::array corners{BatchVertex{.position = {0, 0}, .uv = {0, 0}, .color = kOpaque},
+                             BatchVertex{.position = {size.x, 0}, .uv = {1, 0}, .color = kOpaque},
+                             BatchVertex{.position = size, .uv = {1, 1}, .color = kOpaque},
+                             BatchVertex{.position = {0, size.y}, .uv = {0, 1}, .color = kOpaque}};
+    batch_.select(layers_.region(), {}, nullptr, true);
+    batch_.add(corners);
+    batch_.takeReach();
+    layersDrawn_ = looks;
+}
+
+void Renderer::planLayers(bool plain) {
+    // A copy of the window costs about as much as drawing a picture over all of it without
+    // blending; below that the layers are drawn anew.
+    constexpr double kWindowsWorthKeeping = 1.5;
+    constexpr int kStillFramesFirst = 3;
+    const std::size_t still = damage_.stillBottom();
+    const std::vector<DrawnLook>& looks = damage_.looks();
+    // A frame in which nothing changed, drawn again to sharpen it, tells nothing of what stands.
+    if (still == looks.size()) {
+        return;
+    }
+    stillFrames_ = still == stillBottom_ ? stillFrames_ + 1 : 0;
+    stillBottom_ = still;
+    layersToFill_.clear();
+    if (!plain || !opaqueFill_ || still == 0 || still == layersDrawn_ ||
+        stillFrames_ < kStillFramesFirst) {
+        return;
+    }
+    const Vec2 size(window_.width, window_.height);
+    double pixels = 0;
+    for (const DrawnLook& look : std::span(looks).first(still)) {
+        const Vec2 from = glm::clamp(look.reach.min, Vec2(0), size);
+        const Vec2 to = glm::clamp(look.reach.max, Vec2(0), size);
+        pixels += std::max(to.x - from.x, 0.0f) * std::max(to.y - from.y, 0.0f);
+    }
+    if (pixels >= kWindowsWorthKeeping * size.x * size.y) {
+        layersToFill_.assign(looks.begin(), looks.begin() + static_cast<std::ptrdiff_t>(still));
+    }
 }
 
 void Renderer::applyPostProcess(const PostProcess& pass) {

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/Damage.h"
+#include "engine/render/LayerCache.h"
 #include "engine/render/MeshPainter.h"
 #include "engine/render/Preparation.h"
 #include "engine/widgets/DrawOrder.h"
@@ -27,6 +29,8 @@ public:
     int drawCalls() const { return batch_.drawCalls(); }
     /// The share of the window that the last frame drew, from 0 to 1.
     double drawnShare() const { return drawnShare_; }
+    /// How many graphics the last frame drew from pixels that it kept from an earlier one.
+    std::size_t keptGraphics() const { return layersDrawn_; }
     /// False when the last frame drew some picture coarser than it wanted, to spread the unpacking
     /// over frames, or when some of what was asked to be made ready is not yet: then the next
     /// should be drawn even if nothing has changed.
@@ -47,7 +51,25 @@ private:
     /// For what such a picture hides, which shows again as soon as it goes: its textures stay as
     /// if it were drawn.
     void keepPictures(const DrawItem& item);
-    void drawItem(const DrawItem& item);
+    /// How an item shows, with its look but for its reach; none when it shows nothing. Builds the
+    /// stencil of its clips.
+    struct Shown {
+        const DrawItem* item = nullptr;
+        Placement placement;
+        DrawnLook look;
+    };
+    std::optional<Shown> shown(const DrawItem& item);
+    /// Returns the pixels that it reaches.
+    Rect paint(const Shown& shown);
+    /// Those at the bottom come from `layers_` while they hold them. With `fills`, those that
+    /// `layersToFill_` names are drawn into it, then from it.
+    void drawItems(std::span<const DrawItem> items, bool clears, bool fills);
+    void fillLayers(bool clears);
+    /// The kept layers, for that many looks at the bottom of the frame.
+    void drawLayers(std::size_t looks);
+    /// Names the graphics at the bottom for `layers_` to keep once they have stood still for a
+    /// few frames, while what lies over them changes, if drawing them costs more than a copy.
+    void planLayers(bool plain);
     void clearWindow();
     /// Draws the calls of the frame, in the areas given or, with none, everywhere.
     void submit(const std::optional<std::vector<PixelArea>>& areas, bool clears);
@@ -70,6 +92,12 @@ private:
     /// Sums up the clips of `stencil_`, for `DrawnLook::clip`.
     std::uint64_t clipLook_ = 0;
     Damage damage_;
+    LayerCache layers_;
+    std::vector<DrawnLook> layersToFill_;
+    /// Of the last frame.
+    std::size_t layersDrawn_ = 0;
+    std::size_t stillBottom_ = 0;
+    int stillFrames_ = 0;
     double drawnShare_ = 1;
     bool forgets_ = false;
     /// Whether the last frame showed no more than its looks, so that the next may keep to parts.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Damage.h"
+#include "platform/PixelSize.h"
+
+namespace vialmix {
+
+/// The pixels of the graphics at the bottom of a frame, kept in a texture of the window's size
+/// while they stand still and what lies over them moves, such as a view's panels under turning
+/// rays. A frame then copies them, in one pass that needs no blending, rather than drawing each.
+class LayerCache {
+public:
+    LayerCache() = default;
+    ~LayerCache();
+    LayerCache(const LayerCache&) = delete;
+    LayerCache& operator=(const LayerCache&) = delete;
+
+    /// Those whose pixels it holds, bottom first; none when it holds nothing.
+    const std::vector<DrawnLook>& looks() const { return looks_; }
+    /// Has what is drawn from now on go into the texture, made for `window` if need be. Returns
+    /// false, with drawing going on where it did, when the driver cannot draw into such a texture.
+    bool beginFilling(PixelSize window);
+    /// Back to where frames were drawn before; from now on it holds those looks.
+    void endFilling(std::vector<DrawnLook> looks);
+    /// It holds nothing. The texture stays for a while, for the next.
+    void drop() { looks_.clear(); }
+    /// The texture, one of its pixels to one of the window's.
+    Region region() const { return {texture_, {0, 0}, {1, 1}, true}; }
+    /// Once a frame. A texture that no frame has filled or drawn from for a while is deleted.
+    void endFrame(bool used);
+
+private:
+    void release();
+
+    unsigned framebuffer_ = 0;
+    unsigned texture_ = 0;
+    /// Of what frames were drawn in before filling began.
+    int drawnBefore_ = 0;
+    PixelSize size_;
+    std::vector<DrawnLook> looks_;
+    int idleFrames_ = 0;
+};
+
+} // namespace vialmix
