@@ -29,6 +29,8 @@ constexpr int kOpeningFrames = 150;
 constexpr int kClosingFrames = 90;
 /// The first frames of a pour lift the liquid; those that follow stream it.
 constexpr int kPourStart = 8;
+/// Until layers that stand still are kept again.
+constexpr int kFramesToKeepAgain = 5;
 // Against the floor.
 constexpr double kMostForBoard = 1.5;
 constexpr double kMostForPour = 0.5;
@@ -57,9 +59,12 @@ public:
         for (double& each : floor) {
             each = floor_.draw();
         }
-        // The floor drew over the game's last frame.
+        // The floor drew over the game's last frame, and the frames after keep what they can
+        // again.
         renderer_.forgetFrame();
-        draw();
+        for (int frame = 0; frame < kFramesToKeepAgain; ++frame) {
+            draw();
+        }
         std::vector<double> game(frames);
         std::vector<double> drawn(frames);
         std::vector<double> kept(frames);

@@ -86,7 +86,7 @@ TEST(Damage, DrawsOnlyWhatChangedThenOrNowAndAllWhereTheWindowHoldsNothingKnown)
 
 TEST(Damage, DrawsAllWhenGraphicsChangeTheirOrderOrTheChangeCoversMostOfTheWindow) {
     const DrawnLook badge = look(3, {{20, 20}, {40, 40}});
-    const DrawnLook panel = look(2, {{0, 0}, {400, 500}});
+    const DrawnLook panel = look(2, {{0, 0}, {400, 760}});
     const std::vector<std::vector<DrawnLook>> frames = {
         {kBackdrop, badge, kTube},        // the badge goes under the tube
         {kBackdrop, kTube, kTube, badge}, // the tube twice

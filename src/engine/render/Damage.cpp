@@ -9,8 +9,9 @@
 namespace vialmix {
 namespace {
 
-/// Beyond this share of the window, one pass over all of it costs less than passes over parts.
-constexpr double kMostShare = 0.6;
+/// Beyond this share of the window, one pass over all of it costs less than passes over parts,
+/// which may overlap and each take the calls again.
+constexpr double kMostShare = 0.9;
 /// Pixels that drawing two areas as one may waste, which the calls of a second pass would cost.
 constexpr long long kWasteAllowed = 64LL * 64;
 /// Areas beyond which they are all drawn as one: merging them pair by pair would take longer.

@@ -414,6 +414,11 @@ bool Renderer::applyMask(const RectClip& mask, const Transform& toPixels) {
     return stencil_.mask.texture != 0;
 }
 
+void Renderer::forgetFrame() {
+    forgets_ = true;
+    layers_.drop();
+}
+
 void Renderer::setOpaqueFill(bool on) {
     opaqueFill_ = on;
     painter_.setOpaqueFill(on);

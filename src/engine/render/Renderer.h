@@ -22,8 +22,9 @@ public:
     /// frames ago the window's buffer last held a frame of this renderer (`Window::bufferAge`):
     /// then only what changed since is drawn again. 0 draws all.
     void draw(Engine& engine, PixelSize window, int bufferAge = 0);
-    /// Has the next frame draw all, as after something else drew in the window.
-    void forgetFrame() { forgets_ = true; }
+    /// Has the next frame draw all anew, as after something else drew in the window or the
+    /// textures were lost: nothing kept from earlier frames is used.
+    void forgetFrame();
 
     /// Of the last frame.
     int drawCalls() const { return batch_.drawCalls(); }
