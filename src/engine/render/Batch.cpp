@@ -164,8 +164,6 @@ void Batch::add(std::span<const BatchVertex> corners) {
     }
     call.reach = call.bounds.empty() ? bounds : call.reach.including(bounds);
     call.bounds.push_back(bounds);
-    reach_ = reachesAny_ ? reach_.including(bounds) : bounds;
-    reachesAny_ = true;
 }
 
 void Batch::submit() {
@@ -190,12 +188,6 @@ void Batch::submit(std::span<const PixelArea> areas,
     }
     glDisable(GL_SCISSOR_TEST);
     callCount_ = 0;
-}
-
-Rect Batch::takeReach() {
-    const Rect reach = reachesAny_ ? reach_ : Rect{};
-    reachesAny_ = false;
-    return reach;
 }
 
 void Batch::upload() {

@@ -57,9 +57,6 @@ public:
     /// call is left out of an area that none of its polygons reaches.
     void submit(std::span<const PixelArea> areas,
                 const std::function<void(const PixelArea&)>& prepare);
-    /// The pixels that the polygons added since the last call reach, their smoothed edges with
-    /// them; empty when none was added.
-    Rect takeReach();
 
     /// Since `begin`.
     int drawCalls() const { return drawCalls_; }
@@ -111,8 +108,6 @@ private:
     std::size_t mostCalls_ = 0;
     int framesSinceTrim_ = 0;
     Key selected_;
-    Rect reach_;
-    bool reachesAny_ = false;
     std::array<std::uint8_t, 4> masked_{};
     int drawCalls_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/LayerCache.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 #include <GLES2/gl2.h>
@@ -9,6 +11,10 @@ namespace {
 
 /// Two seconds of frames: the texture of a large window is several megabytes.
 constexpr int kIdleFramesKept = 120;
+/// A copy of the window costs about as much as drawing a picture over all of it without
+/// blending; below that the layers are drawn anew.
+constexpr double kWindowsWorthKeeping = 1.5;
+constexpr int kStillFramesFirst = 3;
 
 } // namespace
 
@@ -57,9 +63,34 @@ bool LayerCache::beginFilling(PixelSize window) {
     return true;
 }
 
-void LayerCache::endFilling(std::vector<DrawnLook> looks) {
+void LayerCache::endFilling() {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnBefore_));
-    looks_ = std::move(looks);
+    looks_ = std::exchange(toFill_, {});
+}
+
+void LayerCache::plan(const Damage& damage, PixelSize window, std::size_t drawn) {
+    const std::size_t still = damage.stillBottom();
+    const std::vector<DrawnLook>& looks = damage.looks();
+    // A frame in which nothing changed, drawn again to sharpen it, tells nothing of what stands.
+    if (still == looks.size()) {
+        return;
+    }
+    stillFrames_ = still == stillBottom_ ? stillFrames_ + 1 : 0;
+    stillBottom_ = still;
+    toFill_.clear();
+    if (still == 0 || still == drawn || stillFrames_ < kStillFramesFirst) {
+        return;
+    }
+    const Vec2 size(window.width, window.height);
+    double pixels = 0;
+    for (const DrawnLook& look : std::span(looks).first(still)) {
+        const Vec2 from = glm::clamp(look.reach.min, Vec2(0), size);
+        const Vec2 to = glm::clamp(look.reach.max, Vec2(0), size);
+        pixels += std::max(to.x - from.x, 0.0f) * std::max(to.y - from.y, 0.0f);
+    }
+    if (pixels >= kWindowsWorthKeeping * size.x * size.y) {
+        toFill_.assign(looks.begin(), looks.begin() + static_cast<std::ptrdiff_t>(still));
+    }
 }
 
 void LayerCache::endFrame(bool used) {

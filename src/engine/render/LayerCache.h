@@ -20,11 +20,19 @@ public:
 
     /// Those whose pixels it holds, bottom first; none when it holds nothing.
     const std::vector<DrawnLook>& looks() const { return looks_; }
+    /// Those that the next frame should draw into it, then from it; none for none.
+    const std::vector<DrawnLook>& toFill() const { return toFill_; }
+    /// After each frame that may keep layers: names the graphics at the bottom to be kept once
+    /// they have stood still for a few frames while what lies over them changed, if drawing them
+    /// costs more than a copy. `drawn` is how many the frame drew from it.
+    void plan(const Damage& damage, PixelSize window, std::size_t drawn);
+    /// Nothing is to be filled.
+    void cancelFilling() { toFill_.clear(); }
     /// Has what is drawn from now on go into the texture, made for `window` if need be. Returns
     /// false, with drawing going on where it did, when the driver cannot draw into such a texture.
     bool beginFilling(PixelSize window);
-    /// Back to where frames were drawn before; from now on it holds those looks.
-    void endFilling(std::vector<DrawnLook> looks);
+    /// Back to where frames were drawn before; from now on it holds what `toFill` named.
+    void endFilling();
     /// It holds nothing. The texture stays for a while, for the next.
     void drop() { looks_.clear(); }
     /// The texture, one of its pixels to one of the window's.
@@ -41,6 +49,10 @@ private:
     int drawnBefore_ = 0;
     PixelSize size_;
     std::vector<DrawnLook> looks_;
+    std::vector<DrawnLook> toFill_;
+    /// Of the last frames.
+    std::size_t stillBottom_ = 0;
+    int stillFrames_ = 0;
     int idleFrames_ = 0;
 };
 

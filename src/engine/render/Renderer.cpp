@@ -39,6 +39,31 @@ void mixInto(std::uint64_t& sum, Vec2 point) {
     mixInto(sum, point.y);
 }
 
+/// Pixels beyond the corners of a mesh that its smoothed edges may reach.
+constexpr float kEdgeReach = 3;
+
+/// Where the mesh may touch pixels, within `bounds`; empty where it touches none.
+Rect reachOf(const Mesh& mesh, const Transform& toPixels, const Rect& bounds) {
+    if (mesh.vertices.empty()) {
+        return {};
+    }
+    Rect reach{toPixels.apply(mesh.vertices[0].position),
+               toPixels.apply(mesh.vertices[0].position)};
+    for (const Vertex& vertex : mesh.vertices) {
+        reach = reach.including(toPixels.apply(vertex.position));
+    }
+    const Rect within{glm::max(reach.min - kEdgeReach, bounds.min),
+                      glm::min(reach.max + kEdgeReach, bounds.max)};
+    return within.width() > 0 && within.height() > 0 ? within : Rect{};
+}
+
+bool meetsAny(const Rect& reach, const std::vector<PixelArea>& areas) {
+    return std::ranges::any_of(areas, [&](const PixelArea& area) {
+        return reach.overlaps({Vec2(area.left, area.bottom),
+                               Vec2(area.left + area.width, area.bottom + area.height)});
+    });
+}
+
 /// The map that stretches the unit square to `size` and moves it to `origin`.
 Transform stretching(Vec2 origin, Vec2 size) {
     return {{size.x, 0}, {0, size.y}, origin};
@@ -108,20 +133,35 @@ void Renderer::draw(Engine& engine, PixelSize window, int bufferAge) {
     preparation_.add(engine.takeNodesToPrepare());
     // What is shown comes first, but a window with sides submits calls as it goes, as does one
     // that fills layers to keep, and nothing may go into a page after the frame has drawn from it.
-    const bool fills = plain && opaqueFill_ && !layersToFill_.empty();
+    const bool fills = plain && opaqueFill_ && !layers_.toFill().empty();
     const bool submitsEarly = hasSides_ || fills;
     if (submitsEarly) {
         preparation_.advance(worldToPixels_);
     }
+    // What each shows, and so what changed, comes first, so that only what meets a change is
+    // painted.
     damage_.begin();
-    layersDrawn_ = 0;
-    drawItems({first, items.end()}, clears, fills);
-    if (!submitsEarly) {
-        preparation_.advance(worldToPixels_);
+    shown_.clear();
+    for (const DrawItem& item : std::span(first, items.end())) {
+        if (const std::optional<Shown> each = shown(item)) {
+            shown_.push_back(*each);
+            damage_.add(each->look);
+        }
     }
     const bool everything = std::exchange(forgets_, false) || !lastWasSharp || !lastWasPlain_;
     lastWasPlain_ = plain;
     const auto areas = damage_.finish(window_, keepsToParts ? bufferAge : 0, everything);
+    // Kept layers are copied whole, but drawn only where the frame draws.
+    layersDrawn_ = 0;
+    const std::size_t bottom = plain ? paintBottom(clears, fills) : 0;
+    for (const Shown& each : std::span(shown_).subspan(bottom)) {
+        if (!areas || meetsAny(each.look.reach, *areas)) {
+            paint(each);
+        }
+    }
+    if (!submitsEarly) {
+        preparation_.advance(worldToPixels_);
+    }
     if (keepsToParts) {
         submit(areas, clears && layersDrawn_ == 0);
     } else {
@@ -129,7 +169,11 @@ void Renderer::draw(Engine& engine, PixelSize window, int bufferAge) {
         drawnShare_ = 1;
     }
     layers_.endFrame(layersDrawn_ > 0);
-    planLayers(plain);
+    if (plain && opaqueFill_) {
+        layers_.plan(damage_, window_, layersDrawn_);
+    } else {
+        layers_.cancelFilling();
+    }
     for (const PostProcess* pass : order_.postProcesses()) {
         applyPostProcess(*pass);
     }
@@ -240,8 +284,7 @@ std::optional<Renderer::Shown> Renderer::shown(const DrawItem& item) {
     if (placement.material && node.parent()) {
         placement.toPlace = (worldToPixels_ * node.parent()->worldTransform()).inverse();
     }
-    // Brings the stamp up to date.
-    graphic.mesh();
+    const Mesh& mesh = graphic.mesh();
     return Shown{.item = &item,
                  .placement = placement,
                  .look = {.graphic = &graphic,
@@ -249,83 +292,60 @@ std::optional<Renderer::Shown> Renderer::shown(const DrawItem& item) {
                           .toPixels = placement.toPixels,
                           .alpha = item.alpha,
                           .clip = clipLook_,
-                          .animated = placement.material != nullptr}};
+                          .animated = placement.material != nullptr,
+                          .reach = reachOf(mesh, placement.toPixels, clipBounds_)}};
 }
 
-Rect Renderer::paint(const Shown& shown) {
+void Renderer::paint(const Shown& shown) {
     const DrawItem& item = *shown.item;
     if (item.clip != stencilOf_) {
         stencilIsOpen_ = buildStencil(item.clip);
     }
     keepInCanvas(!Bleed::reaches(item.graphic->node()));
-    batch_.takeReach();
     painter_.paint(item.graphic->mesh(), shown.placement, stencil_);
-    return batch_.takeReach();
 }
 
-void Renderer::drawItems(std::span<const DrawItem> items, bool clears, bool fills) {
-    // A texture cannot be drawn from while it is being filled.
-    const std::vector<DrawnLook> none;
-    const std::vector<DrawnLook>& kept = fills || !opaqueFill_ ? none : layers_.looks();
-    std::vector<Shown> skipped;
-    bool fromLayers = !kept.empty();
-    // The kept layers are no longer what lies at the bottom: what they stood for is drawn.
-    const auto drawSkipped = [&] {
-        layers_.drop();
-        fromLayers = false;
-        for (const Shown& each : skipped) {
+std::size_t Renderer::paintBottom(bool clears, bool fills) {
+    const auto atTheBottom = [this](const std::vector<DrawnLook>& looks) {
+        return !looks.empty() && looks.size() <= shown_.size() &&
+               std::ranges::equal(
+                   looks, std::span(shown_).first(looks.size()),
+                   [](const DrawnLook& look, const Shown& each) { return look == each.look; });
+    };
+    if (fills && atTheBottom(layers_.toFill())) {
+        const std::size_t count = layers_.toFill().size();
+        for (const Shown& each : std::span(shown_).first(count)) {
             paint(each);
         }
-    };
-    std::size_t count = 0;
-    for (const DrawItem& item : items) {
-        std::optional<Shown> next = shown(item);
-        if (!next) {
-            continue;
-        }
-        if (fromLayers && count < kept.size()) {
-            next->look.reach = kept[count].reach;
-            if (next->look == kept[count]) {
-                keepPictures(item);
-                damage_.add(next->look);
-                skipped.push_back(*next);
-                ++count;
-                continue;
-            }
-            drawSkipped();
-        }
-        if (fromLayers && layersDrawn_ == 0) {
-            drawLayers(count);
-        }
-        next->look.reach = paint(*next);
-        damage_.add(next->look);
-        if (++count == layersToFill_.size() && fills) {
-            fillLayers(clears);
-        }
+        fillLayers(clears);
+        return count;
     }
-    if (fromLayers && layersDrawn_ == 0) {
-        if (count == kept.size()) {
-            drawLayers(count);
-        } else {
-            drawSkipped();
-        }
+    layers_.cancelFilling();
+    const std::vector<DrawnLook>& kept = layers_.looks();
+    if (!opaqueFill_ || !atTheBottom(kept)) {
+        layers_.drop();
+        return 0;
     }
+    // They show again as soon as the layers go.
+    for (const Shown& each : std::span(shown_).first(kept.size())) {
+        keepPictures(*each.item);
+    }
+    drawLayers(kept.size());
+    return kept.size();
 }
 
 void Renderer::fillLayers(bool clears) {
-    std::vector<DrawnLook> looks = std::exchange(layersToFill_, {});
-    // Only what was drawn sharp, and as it was seen to stand still, is kept.
-    const std::vector<DrawnLook>& listed = damage_.listed();
-    if (!textures_.isSharp() || !std::ranges::equal(looks, listed) ||
-        !layers_.beginFilling(window_)) {
-        return;
+    // Only what was drawn sharp is kept.
+    const bool filled = textures_.isSharp() && layers_.beginFilling(window_);
+    if (filled) {
+        if (clears) {
+            clearWindow();
+        }
+        batch_.submit();
+        layers_.endFilling();
+        drawLayers(layers_.looks().size());
     }
-    if (clears) {
-        clearWindow();
-    }
-    batch_.submit();
-    layers_.endFilling(std::move(looks));
-    drawLayers(listed.size());
+    layers_.cancelFilling();
 }
 
 void Renderer::drawLayers(std::size_t looks) {
@@ -337,38 +357,7 @@ void Renderer::drawLayers(std::size_t looks) {
                              BatchVertex{.position = {0, size.y}, .uv = {0, 1}, .color = kOpaque}};
     batch_.select(layers_.region(), {}, nullptr, true);
     batch_.add(corners);
-    batch_.takeReach();
     layersDrawn_ = looks;
-}
-
-void Renderer::planLayers(bool plain) {
-    // A copy of the window costs about as much as drawing a picture over all of it without
-    // blending; below that the layers are drawn anew.
-    constexpr double kWindowsWorthKeeping = 1.5;
-    constexpr int kStillFramesFirst = 3;
-    const std::size_t still = damage_.stillBottom();
-    const std::vector<DrawnLook>& looks = damage_.looks();
-    // A frame in which nothing changed, drawn again to sharpen it, tells nothing of what stands.
-    if (still == looks.size()) {
-        return;
-    }
-    stillFrames_ = still == stillBottom_ ? stillFrames_ + 1 : 0;
-    stillBottom_ = still;
-    layersToFill_.clear();
-    if (!plain || !opaqueFill_ || still == 0 || still == layersDrawn_ ||
-        stillFrames_ < kStillFramesFirst) {
-        return;
-    }
-    const Vec2 size(window_.width, window_.height);
-    double pixels = 0;
-    for (const DrawnLook& look : std::span(looks).first(still)) {
-        const Vec2 from = glm::clamp(look.reach.min, Vec2(0), size);
-        const Vec2 to = glm::clamp(look.reach.max, Vec2(0), size);
-        pixels += std::max(to.x - from.x, 0.0f) * std::max(to.y - from.y, 0.0f);
-    }
-    if (pixels >= kWindowsWorthKeeping * size.x * size.y) {
-        layersToFill_.assign(looks.begin(), looks.begin() + static_cast<std::ptrdiff_t>(still));
-    }
 }
 
 void Renderer::applyPostProcess(const PostProcess& pass) {
@@ -386,6 +375,7 @@ bool Renderer::buildStencil(const RectClip* innermost) {
     stencil_.sides.clear();
     stencil_.mask = {};
     clipLook_ = 14695981039346656037ULL;
+    clipBounds_ = {{0, 0}, Vec2(window_.width, window_.height)};
     for (const RectClip* clip = innermost; clip; clip = clip->outer()) {
         const Transform toPixels = worldToPixels_ * clip->node().worldTransform();
         const Rect rect = clip->node().rect();
@@ -394,6 +384,9 @@ bool Renderer::buildStencil(const RectClip* innermost) {
             mixInto(clipLook_, point);
         }
         mixInto(clipLook_, clip);
+        const Rect inPixels = boundsOf(rect, toPixels);
+        clipBounds_ = {glm::max(clipBounds_.min, inPixels.min),
+                       glm::min(clipBounds_.max, inPixels.max)};
         mixInto(clipLook_, clip->sprite().identity());
         if (toPixels.isFlat() || rect.width() <= 0 || rect.height() <= 0) {
             return false;

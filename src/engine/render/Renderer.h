@@ -60,17 +60,15 @@ private:
         DrawnLook look;
     };
     std::optional<Shown> shown(const DrawItem& item);
-    /// Returns the pixels that it reaches.
-    Rect paint(const Shown& shown);
-    /// Those at the bottom come from `layers_` while they hold them. With `fills`, those that
-    /// `layersToFill_` names are drawn into it, then from it.
-    void drawItems(std::span<const DrawItem> items, bool clears, bool fills);
+    void paint(const Shown& shown);
+    /// The graphics at the bottom of the frame come from `layers_` while it holds them. With
+    /// `fills`, those that it is to be filled with are drawn into it, then from it. Returns how
+    /// many of `shown_` it saw to.
+    std::size_t paintBottom(bool clears, bool fills);
+    /// Keeps nothing where what was drawn is not yet sharp.
     void fillLayers(bool clears);
     /// The kept layers, for that many looks at the bottom of the frame.
     void drawLayers(std::size_t looks);
-    /// Names the graphics at the bottom for `layers_` to keep once they have stood still for a
-    /// few frames, while what lies over them changes, if drawing them costs more than a copy.
-    void planLayers(bool plain);
     void clearWindow();
     /// Draws the calls of the frame, in the areas given or, with none, everywhere.
     void submit(const std::optional<std::vector<PixelArea>>& areas, bool clears);
@@ -92,13 +90,14 @@ private:
     const RectClip* stencilOf_ = nullptr;
     /// Sums up the clips of `stencil_`, for `DrawnLook::clip`.
     std::uint64_t clipLook_ = 0;
+    /// Around what they let through, in pixels.
+    Rect clipBounds_;
+    /// Of this frame, in order.
+    std::vector<Shown> shown_;
     Damage damage_;
     LayerCache layers_;
-    std::vector<DrawnLook> layersToFill_;
     /// Of the last frame.
     std::size_t layersDrawn_ = 0;
-    std::size_t stillBottom_ = 0;
-    int stillFrames_ = 0;
     double drawnShare_ = 1;
     bool forgets_ = false;
     /// Whether the last frame showed no more than its looks, so that the next may keep to parts.
