@@ -30,14 +30,6 @@ PixelArea toArea(const Rect& rect, PixelSize window) {
     return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
 }
 
-PixelArea around(const PixelArea& one, const PixelArea& other) {
-    const int left = std::min(one.left, other.left);
-    const int bottom = std::min(one.bottom, other.bottom);
-    const int right = std::max(one.left + one.width, other.left + other.width);
-    const int top = std::max(one.bottom + one.height, other.bottom + other.height);
-    return {left, bottom, right - left, top - bottom};
-}
-
 /// What drawing both as one costs beyond drawing each.
 long long wasteOf(const PixelArea& one, const PixelArea& other) {
     return around(one, other).pixels() - one.pixels() - other.pixels();
@@ -91,6 +83,14 @@ std::optional<std::vector<PixelArea>> worthDrawingApart(const std::vector<Rect>&
 
 } // namespace
 
+PixelArea around(const PixelArea& one, const PixelArea& other) {
+    const int left = std::min(one.left, other.left);
+    const int bottom = std::min(one.bottom, other.bottom);
+    const int right = std::max(one.left + one.width, other.left + other.width);
+    const int top = std::max(one.bottom + one.height, other.bottom + other.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
 std::vector<PixelArea> mergedAreas(const std::vector<Rect>& rects, PixelSize window,
                                    std::size_t most) {
     std::vector<PixelArea> areas;
@@ -110,7 +110,7 @@ std::vector<PixelArea> mergedAreas(const std::vector<Rect>& rects, PixelSize win
     return areas;
 }
 
-std::optional<std::vector<PixelArea>> Damage::finish(PixelSize window, int age, bool everything) {
+Areas Damage::finish(PixelSize window, int age, bool everything) {
     Areas changed = everything || window != window_ ? std::nullopt : sinceLastFrame(window);
     const auto moved = std::ranges::mismatch(current_, previous_,
                                              [](const DrawnLook& now, const DrawnLook& before) {
@@ -143,7 +143,7 @@ std::optional<std::vector<PixelArea>> Damage::finish(PixelSize window, int age, 
     return worthDrawingApart(rects, window);
 }
 
-Damage::Areas Damage::sinceLastFrame(PixelSize window) const {
+Areas Damage::sinceLastFrame(PixelSize window) const {
     std::unordered_map<const Graphic*, std::size_t> before;
     before.reserve(previous_.size());
     for (std::size_t index = 0; index < previous_.size(); ++index) {

@@ -23,6 +23,12 @@ struct PixelArea {
     bool operator==(const PixelArea&) const = default;
 };
 
+/// Parts of the window; none for all of it.
+using Areas = std::optional<std::vector<PixelArea>>;
+
+/// The smallest area around both.
+PixelArea around(const PixelArea& one, const PixelArea& other);
+
 /// All that decides the pixels of a graphic in a frame, but for what lies under it.
 struct DrawnLook {
     const Graphic* graphic = nullptr;
@@ -66,8 +72,6 @@ public:
     std::size_t stillBottom() const { return stillBottom_; }
 
 private:
-    using Areas = std::optional<std::vector<PixelArea>>;
-
     /// What changed since the last frame; none for everything.
     Areas sinceLastFrame(PixelSize window) const;
 

@@ -15,6 +15,12 @@ constexpr int kIdleFramesKept = 120;
 /// blending; below that the layers are drawn anew.
 constexpr double kWindowsWorthKeeping = 1.5;
 constexpr int kStillFramesFirst = 3;
+/// Pixels kept around what the frames drew, for what moves a little further.
+constexpr int kMargin = 32;
+
+PixelArea wholeOf(PixelSize window) {
+    return {0, 0, window.width, window.height};
+}
 
 } // namespace
 
@@ -30,15 +36,29 @@ void LayerCache::release() {
     framebuffer_ = 0;
     texture_ = 0;
     size_ = {};
+    box_ = {};
     looks_.clear();
+}
+
+bool LayerCache::within(const PixelArea& box, const Areas& areas) const {
+    if (box.pixels() == 0) {
+        return false;
+    }
+    const auto inBox = [&box](const PixelArea& area) {
+        return area.left >= box.left && area.bottom >= box.bottom &&
+               area.left + area.width <= box.left + box.width &&
+               area.bottom + area.height <= box.bottom + box.height;
+    };
+    return areas ? std::ranges::all_of(*areas, inBox) : inBox(wholeOf(window_));
 }
 
 bool LayerCache::beginFilling(PixelSize window) {
     looks_.clear();
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnBefore_);
-    if (window != size_) {
+    const PixelSize size{boxToFill_.width, boxToFill_.height};
+    if (size != size_) {
         release();
-        size_ = window;
+        size_ = size;
         glGenTextures(1, &texture_);
         glBindTexture(GL_TEXTURE_2D, texture_);
         // Nearest, so that each pixel comes back exactly as it was drawn.
@@ -48,7 +68,7 @@ bool LayerCache::beginFilling(PixelSize window) {
                                                {GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE}}) {
             glTexParameteri(GL_TEXTURE_2D, parameter, value);
         }
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, window.width, window.height, 0, GL_RGBA,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, nullptr);
         glGenFramebuffers(1, &framebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -60,25 +80,38 @@ bool LayerCache::beginFilling(PixelSize window) {
         release();
         return false;
     }
+    // The window's pixels, moved so that the box starts at the texture's corner.
+    window_ = window;
+    glViewport(-boxToFill_.left, -boxToFill_.bottom, window.width, window.height);
     return true;
 }
 
 void LayerCache::endFilling() {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnBefore_));
+    glViewport(0, 0, window_.width, window_.height);
     looks_ = std::exchange(toFill_, {});
+    box_ = boxToFill_;
 }
 
-void LayerCache::plan(const Damage& damage, PixelSize window, std::size_t drawn) {
+void LayerCache::plan(const Damage& damage, PixelSize window, std::size_t drawn,
+                      const Areas& areas) {
     const std::size_t still = damage.stillBottom();
     const std::vector<DrawnLook>& looks = damage.looks();
     // A frame in which nothing changed, drawn again to sharpen it, tells nothing of what stands.
     if (still == looks.size()) {
         return;
     }
-    stillFrames_ = still == stillBottom_ ? stillFrames_ + 1 : 0;
+    stillFrames_ = still == stillBottom_ && window == window_ ? stillFrames_ + 1 : 0;
     stillBottom_ = still;
+    window_ = window;
+    if (stillFrames_ == 0) {
+        drawnSince_.reset();
+    }
+    for (const PixelArea& area : areas ? *areas : std::vector{wholeOf(window)}) {
+        drawnSince_ = drawnSince_ ? around(*drawnSince_, area) : area;
+    }
     toFill_.clear();
-    if (still == 0 || still == drawn || stillFrames_ < kStillFramesFirst) {
+    if (still == 0 || still == drawn || stillFrames_ < kStillFramesFirst || !drawnSince_) {
         return;
     }
     const Vec2 size(window.width, window.height);
@@ -90,6 +123,12 @@ void LayerCache::plan(const Damage& damage, PixelSize window, std::size_t drawn)
     }
     if (pixels >= kWindowsWorthKeeping * size.x * size.y) {
         toFill_.assign(looks.begin(), looks.begin() + static_cast<std::ptrdiff_t>(still));
+        const int left = std::max(drawnSince_->left - kMargin, 0);
+        const int bottom = std::max(drawnSince_->bottom - kMargin, 0);
+        const int right = std::min(drawnSince_->left + drawnSince_->width + kMargin, window.width);
+        const int top =
+            std::min(drawnSince_->bottom + drawnSince_->height + kMargin, window.height);
+        boxToFill_ = {left, bottom, right - left, top - bottom};
     }
 }
 

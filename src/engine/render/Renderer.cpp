@@ -153,7 +153,7 @@ void Renderer::draw(Engine& engine, PixelSize window, int bufferAge) {
     const auto areas = damage_.finish(window_, keepsToParts ? bufferAge : 0, everything);
     // Kept layers are copied whole, but drawn only where the frame draws.
     layersDrawn_ = 0;
-    const std::size_t bottom = plain ? paintBottom(clears, fills) : 0;
+    const std::size_t bottom = plain ? paintBottom(clears, fills, areas) : 0;
     for (const Shown& each : std::span(shown_).subspan(bottom)) {
         if (!areas || meetsAny(each.look.reach, *areas)) {
             paint(each);
@@ -170,7 +170,7 @@ void Renderer::draw(Engine& engine, PixelSize window, int bufferAge) {
     }
     layers_.endFrame(layersDrawn_ > 0);
     if (plain && opaqueFill_) {
-        layers_.plan(damage_, window_, layersDrawn_);
+        layers_.plan(damage_, window_, layersDrawn_, areas);
     } else {
         layers_.cancelFilling();
     }
@@ -180,7 +180,7 @@ void Renderer::draw(Engine& engine, PixelSize window, int bufferAge) {
     keepInCanvas(false);
 }
 
-void Renderer::submit(const std::optional<std::vector<PixelArea>>& areas, bool clears) {
+void Renderer::submit(const Areas& areas, bool clears) {
     if (!areas) {
         if (clears) {
             clearWindow();
@@ -305,14 +305,14 @@ void Renderer::paint(const Shown& shown) {
     painter_.paint(item.graphic->mesh(), shown.placement, stencil_);
 }
 
-std::size_t Renderer::paintBottom(bool clears, bool fills) {
+std::size_t Renderer::paintBottom(bool clears, bool fills, const Areas& areas) {
     const auto atTheBottom = [this](const std::vector<DrawnLook>& looks) {
         return !looks.empty() && looks.size() <= shown_.size() &&
                std::ranges::equal(
                    looks, std::span(shown_).first(looks.size()),
                    [](const DrawnLook& look, const Shown& each) { return look == each.look; });
     };
-    if (fills && atTheBottom(layers_.toFill())) {
+    if (fills && atTheBottom(layers_.toFill()) && layers_.willHold(areas)) {
         const std::size_t count = layers_.toFill().size();
         for (const Shown& each : std::span(shown_).first(count)) {
             paint(each);
@@ -322,7 +322,7 @@ std::size_t Renderer::paintBottom(bool clears, bool fills) {
     }
     layers_.cancelFilling();
     const std::vector<DrawnLook>& kept = layers_.looks();
-    if (!opaqueFill_ || !atTheBottom(kept)) {
+    if (!opaqueFill_ || !atTheBottom(kept) || !layers_.holds(areas)) {
         layers_.drop();
         return 0;
     }
@@ -349,12 +349,15 @@ void Renderer::fillLayers(bool clears) {
 }
 
 void Renderer::drawLayers(std::size_t looks) {
-    const Vec2 size(window_.width, window_.height);
+    const PixelArea& box = layers_.box();
+    const Vec2 from(box.left, box.bottom);
+    const Vec2 to(box.left + box.width, box.bottom + box.height);
     constexpr std::array<std::uint8_t, 4> kOpaque{255, 255, 255, 255};
-    const std::array corners{BatchVertex{.position = {0, 0}, .uv = {0, 0}, .color = kOpaque},
-                             BatchVertex{.position = {size.x, 0}, .uv = {1, 0}, .color = kOpaque},
-                             BatchVertex{.position = size, .uv = {1, 1}, .color = kOpaque},
-                             BatchVertex{.position = {0, size.y}, .uv = {0, 1}, .color = kOpaque}};
+    const std::array corners{
+        BatchVertex{.position = from, .uv = {0, 0}, .color = kOpaque},
+        BatchVertex{.position = {to.x, from.y}, .uv = {1, 0}, .color = kOpaque},
+        BatchVertex{.position = to, .uv = {1, 1}, .color = kOpaque},
+        BatchVertex{.position = {from.x, to.y}, .uv = {0, 1}, .color = kOpaque}};
     batch_.select(layers_.region(), {}, nullptr, true);
     batch_.add(corners);
     layersDrawn_ = looks;

@@ -64,14 +64,14 @@ private:
     /// The graphics at the bottom of the frame come from `layers_` while it holds them. With
     /// `fills`, those that it is to be filled with are drawn into it, then from it. Returns how
     /// many of `shown_` it saw to.
-    std::size_t paintBottom(bool clears, bool fills);
+    std::size_t paintBottom(bool clears, bool fills, const Areas& areas);
     /// Keeps nothing where what was drawn is not yet sharp.
     void fillLayers(bool clears);
     /// The kept layers, for that many looks at the bottom of the frame.
     void drawLayers(std::size_t looks);
     void clearWindow();
     /// Draws the calls of the frame, in the areas given or, with none, everywhere.
-    void submit(const std::optional<std::vector<PixelArea>>& areas, bool clears);
+    void submit(const Areas& areas, bool clears);
     void applyPostProcess(const PostProcess& pass);
     /// False when the clips leave nothing to see.
     bool buildStencil(const RectClip* innermost);
