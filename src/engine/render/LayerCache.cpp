@@ -9,8 +9,6 @@
 namespace vialmix {
 namespace {
 
-/// Two seconds of frames: the texture of a large window is several megabytes.
-constexpr int kIdleFramesKept = 120;
 /// A copy of the window costs about as much as drawing a picture over all of it without
 /// blending; below that the layers are drawn anew.
 constexpr double kWindowsWorthKeeping = 1.5;
@@ -55,8 +53,11 @@ bool LayerCache::within(const PixelArea& box, const Areas& areas) const {
 bool LayerCache::beginFilling(PixelSize window) {
     looks_.clear();
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnBefore_);
-    const PixelSize size{boxToFill_.width, boxToFill_.height};
-    if (size != size_) {
+    // A texture is made anew only to grow: the memory of a large one that goes is not always
+    // given back to the system.
+    if (boxToFill_.width > size_.width || boxToFill_.height > size_.height) {
+        const PixelSize size{std::max(boxToFill_.width, size_.width),
+                             std::max(boxToFill_.height, size_.height)};
         release();
         size_ = size;
         glGenTextures(1, &texture_);
@@ -84,6 +85,12 @@ bool LayerCache::beginFilling(PixelSize window) {
     window_ = window;
     glViewport(-boxToFill_.left, -boxToFill_.bottom, window.width, window.height);
     return true;
+}
+
+Region LayerCache::region() const {
+    const Vec2 extent(static_cast<float>(box_.width) / static_cast<float>(size_.width),
+                      static_cast<float>(box_.height) / static_cast<float>(size_.height));
+    return {texture_, {0, 0}, extent, true};
 }
 
 void LayerCache::endFilling() {
@@ -133,8 +140,8 @@ void LayerCache::plan(const Damage& damage, PixelSize window, std::size_t drawn,
 }
 
 void LayerCache::endFrame(bool used) {
-    idleFrames_ = used ? 0 : idleFrames_ + 1;
-    if (idleFrames_ > kIdleFramesKept && texture_ != 0) {
+    // The texture of a large window is several megabytes.
+    if (!used && toFill_.empty()) {
         release();
     }
 }

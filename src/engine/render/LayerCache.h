@@ -41,12 +41,14 @@ public:
     bool beginFilling(PixelSize window);
     /// Back to where frames were drawn before; from now on it holds what `toFill` named.
     void endFilling();
-    /// It holds nothing. The texture stays for a while, for the next.
+    /// It holds nothing.
     void drop() { looks_.clear(); }
     /// The texture, one of its pixels to one of the window's, and where it lies in the window.
-    Region region() const { return {texture_, {0, 0}, {1, 1}, true}; }
+    Region region() const;
     const PixelArea& box() const { return box_; }
-    /// Once a frame. A texture that no frame has filled or drawn from for a while is deleted.
+    /// Of its texture.
+    std::size_t bytes() const { return std::size_t{4} * size_.width * size_.height; }
+    /// Once a frame. The texture goes once a frame neither draws from it nor will fill it.
     void endFrame(bool used);
 
 private:
@@ -69,7 +71,6 @@ private:
     /// Of the last frames.
     std::size_t stillBottom_ = 0;
     int stillFrames_ = 0;
-    int idleFrames_ = 0;
 };
 
 } // namespace vialmix

@@ -219,7 +219,7 @@ void Renderer::beginFrame() {
     const Vec2 middle(static_cast<float>(viewport.left()) + static_cast<float>(size.width) / 2,
                       static_cast<float>(size.height) / 2);
     worldToPixels_ = stretching(middle, Vec2(viewport.pixelsPerUnit()));
-    textures_.beginFrame();
+    textures_.beginFrame(layers_.bytes());
     batch_.begin(window_);
     stencilIsOpen_ = buildStencil(nullptr);
 }
@@ -350,15 +350,16 @@ void Renderer::fillLayers(bool clears) {
 
 void Renderer::drawLayers(std::size_t looks) {
     const PixelArea& box = layers_.box();
+    const Region region = layers_.region();
     const Vec2 from(box.left, box.bottom);
     const Vec2 to(box.left + box.width, box.bottom + box.height);
     constexpr std::array<std::uint8_t, 4> kOpaque{255, 255, 255, 255};
-    const std::array corners{
-        BatchVertex{.position = from, .uv = {0, 0}, .color = kOpaque},
-        BatchVertex{.position = {to.x, from.y}, .uv = {1, 0}, .color = kOpaque},
-        BatchVertex{.position = to, .uv = {1, 1}, .color = kOpaque},
-        BatchVertex{.position = {from.x, to.y}, .uv = {0, 1}, .color = kOpaque}};
-    batch_.select(layers_.region(), {}, nullptr, true);
+    const auto corner = [&](Vec2 position, Vec2 uv) {
+        return BatchVertex{.position = position, .uv = region.at(uv), .color = kOpaque};
+    };
+    const std::array corners{corner(from, {0, 0}), corner({to.x, from.y}, {1, 0}),
+                             corner(to, {1, 1}), corner({from.x, to.y}, {0, 1})};
+    batch_.select(region, {}, nullptr, true);
     batch_.add(corners);
     layersDrawn_ = looks;
 }

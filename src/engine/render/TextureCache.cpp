@@ -67,7 +67,7 @@ TextureCache::TextureCache() {
     (void)fixed;
 }
 
-void TextureCache::beginFrame() {
+void TextureCache::beginFrame(std::size_t heldBesides) {
     ++frame_;
     pixelsUnpacked_ = 0;
     glyphPixels_ = 0;
@@ -76,7 +76,8 @@ void TextureCache::beginFrame() {
         return;
     }
     const std::uint64_t recent = frame_ - kRecentFrames;
-    const std::size_t wanted = atlas_.bytesDrawnSince(recent) + kSpareBytes;
+    const std::size_t spare = kSpareBytes - std::min(heldBesides, kSpareBytes);
+    const std::size_t wanted = atlas_.bytesDrawnSince(recent) + spare;
     if (atlas_.bytes() > wanted) {
         forget(atlas_.shrinkTo(wanted, recent));
         // What the driver freed with them lies amid the heap; give its pages back too.
