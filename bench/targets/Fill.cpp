@@ -29,8 +29,6 @@ constexpr int kOpeningFrames = 150;
 constexpr int kClosingFrames = 90;
 /// The first frames of a pour lift the liquid; those that follow stream it.
 constexpr int kPourStart = 8;
-/// Until layers that stand still are kept again.
-constexpr int kFramesToKeepAgain = 5;
 // Against the floor.
 constexpr double kMostForBoard = 1.5;
 constexpr double kMostForPour = 0.5;
@@ -59,27 +57,19 @@ public:
         for (double& each : floor) {
             each = floor_.draw();
         }
-        // The floor drew over the game's last frame, and the frames after keep what they can
-        // again.
+        // The floor drew over the game's last frame.
         renderer_.forgetFrame();
-        for (int frame = 0; frame < kFramesToKeepAgain; ++frame) {
-            draw();
-        }
+        draw();
         std::vector<double> game(frames);
         std::vector<double> drawn(frames);
-        std::vector<double> kept(frames);
         for (std::size_t frame = 0; frame < game.size(); ++frame) {
             if (whole) {
                 renderer_.forgetFrame();
             }
             game[frame] = draw();
             drawn[frame] = renderer_.drawnShare();
-            kept[frame] = static_cast<double>(renderer_.keptGraphics());
         }
-        return {{"game", median(game)},
-                {"floor", median(floor)},
-                {"drawn", median(drawn)},
-                {"kept", median(kept)}};
+        return {{"game", median(game)}, {"floor", median(floor)}, {"drawn", median(drawn)}};
     }
 
     /// Returns the megabytes that each frame gave to textures.
@@ -140,11 +130,9 @@ void printRatio(const std::string& what, const json& times, double most, double 
     const double game = times.at("game");
     const double floor = times.at("floor");
     const double drawn = times.at("drawn");
-    const double kept = times.at("kept");
     printRow({what, game / floor, most, "{:.2f}x",
-              fmt::format("{:.1f} ms against {:.1f}; {:.0f}% of the window drawn, {:.0f} "
-                          "graphics from kept layers; load {:.1f}",
-                          game, floor, drawn * 100, kept, load)});
+              fmt::format("{:.1f} ms against {:.1f}; {:.0f}% of the window drawn; load {:.1f}",
+                          game, floor, drawn * 100, load)});
 }
 
 } // namespace

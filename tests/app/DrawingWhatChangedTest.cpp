@@ -13,7 +13,6 @@ namespace vialmix {
 namespace {
 
 using testing::IsEmpty;
-using testing::Not;
 
 /// Late enough for every feature's button.
 constexpr int kLevel = 25;
@@ -29,16 +28,12 @@ TEST_P(DrawingWhatChanged, GivesThePixelsOfDrawingAllInEveryFrameOfAPourAndOnEve
     std::set<std::string> differing;
     int compared = 0;
     int framesInParts = 0;
-    std::set<std::string> keptLayers;
     const auto frames = [&](const std::string& scene, int count) {
         for (int frame = 0; frame < count; ++frame) {
             player.wait(1.0 / Driver::kFramesPerSecond);
             const TestScreen::Comparison drawn = screen.compareWithPlainDrawing();
             compared += drawn.compared ? 1 : 0;
             framesInParts += drawn.drawnShare < 1 ? 1 : 0;
-            if (drawn.keptGraphics > 0) {
-                keptLayers.insert(scene);
-            }
             if (drawn.differingPixels > 0) {
                 differing.insert(
                     fmt::format("{}, frame {}: {} pixels", scene, frame, drawn.differingPixels));
@@ -61,8 +56,6 @@ TEST_P(DrawingWhatChanged, GivesThePixelsOfDrawingAllInEveryFrameOfAPourAndOnEve
     });
     EXPECT_THAT(differing, IsEmpty());
     EXPECT_GT(compared, 100);
-    // Such as the panels and the board under the lucky wheel's turning rays.
-    EXPECT_THAT(keptLayers, Not(IsEmpty()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, DrawingWhatChanged,

@@ -46,11 +46,8 @@ public:
 
     /// Draws the scene as it stands until it is sharp, then over garbage twice from the same
     /// textures: as the game draws it, and blending everything over a cleared window. Returns the
-    /// number of pixels that differ. Drawn in a texture, for the reason that
-    /// `compareWithPlainDrawing` gives.
+    /// number of pixels that differ.
     int pixelsUnlikeBlendingAll() {
-        makeCanvases();
-        glBindFramebuffer(GL_FRAMEBUFFER, plainCanvas_->framebuffer());
         for (int frame = 0; frame < kMostFramesUntilSharp && (frame == 0 || !isSharp()); ++frame) {
             renderer_.draw(engine(), size_);
         }
@@ -59,7 +56,6 @@ public:
         renderer_.setOpaqueFill(false);
         const Bitmap blended = drawnOverGarbage();
         renderer_.setOpaqueFill(true);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return differing(filled, blended);
     }
 
@@ -69,21 +65,20 @@ public:
         bool compared = false;
         int differingPixels = 0;
         double drawnShare = 1;
-        std::size_t keptGraphics = 0;
     };
 
     /// Draws the scene as it stands over the last frame, as the game draws it where the window
-    /// keeps its frame: only what changed, opaque pictures without blending, kept layers copied.
-    /// Then, aside, in full with none of that, over garbage, and compares every pixel. Both are
-    /// drawn in textures, as kept layers are: this driver draws some pixels on the edges of
-    /// polygons a step apart in a texture and in the window.
+    /// keeps its frame: only what changed, and opaque pictures without blending. Then, aside, in
+    /// full and blending everything, over garbage, and compares every pixel. Both are drawn in
+    /// textures of their own, so that the game's goes on from its last frame, and in the same
+    /// kind of target: this driver draws a few pixels on the edges of polygons a step apart in a
+    /// texture and in the window.
     Comparison compareWithPlainDrawing() {
         makeCanvases();
         glBindFramebuffer(GL_FRAMEBUFFER, gameCanvas_->framebuffer());
         renderer_.draw(engine(), size_, gameCanvasAge_);
         gameCanvasAge_ = 1;
-        Comparison result{.drawnShare = renderer_.drawnShare(),
-                          .keptGraphics = renderer_.keptGraphics()};
+        Comparison result{.drawnShare = renderer_.drawnShare()};
         if (renderer_.isSharp()) {
             const Bitmap shown = renderer_.readBack();
             glBindFramebuffer(GL_FRAMEBUFFER, plainCanvas_->framebuffer());

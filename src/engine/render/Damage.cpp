@@ -112,11 +112,6 @@ std::vector<PixelArea> mergedAreas(const std::vector<Rect>& rects, PixelSize win
 
 Areas Damage::finish(PixelSize window, int age, bool everything) {
     Areas changed = everything || window != window_ ? std::nullopt : sinceLastFrame(window);
-    const auto moved = std::ranges::mismatch(current_, previous_,
-                                             [](const DrawnLook& now, const DrawnLook& before) {
-                                                 return !now.animated && now == before;
-                                             });
-    stillBottom_ = static_cast<std::size_t>(moved.in1 - current_.begin());
     window_ = window;
     previous_.swap(current_);
     history_.push_front(std::move(changed));

@@ -58,18 +58,10 @@ public:
     /// Starts listing a frame.
     void begin() { current_.clear(); }
     void add(const DrawnLook& look) { current_.push_back(look); }
-    /// What was added since `begin`.
-    const std::vector<DrawnLook>& listed() const { return current_; }
     /// Ends the frame. `age` is how many frames ago the window showed what it holds now, or 0
     /// when it holds nothing known. Returns the areas to draw, or none when all must be.
     /// `everything` says that pixels changed that the looks do not show.
     std::optional<std::vector<PixelArea>> finish(PixelSize window, int age, bool everything);
-
-    /// The looks of the frame that `finish` ended, in order.
-    const std::vector<DrawnLook>& looks() const { return previous_; }
-    /// How many of those, from the bottom, are the looks of the frame before in the same places,
-    /// none with a material.
-    std::size_t stillBottom() const { return stillBottom_; }
 
 private:
     /// What changed since the last frame; none for everything.
@@ -78,7 +70,6 @@ private:
     PixelSize window_;
     std::vector<DrawnLook> previous_;
     std::vector<DrawnLook> current_;
-    std::size_t stillBottom_ = 0;
     /// What each of the last frames changed, the newest first.
     std::deque<Areas> history_;
 };

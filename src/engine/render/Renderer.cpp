@@ -131,11 +131,9 @@ void Renderer::draw(Engine& engine, PixelSize window, int bufferAge) {
     }
     std::for_each(items.begin(), first, [this](const DrawItem& item) { keepPictures(item); });
     preparation_.add(engine.takeNodesToPrepare());
-    // What is shown comes first, but a window with sides submits calls as it goes, as does one
-    // that fills layers to keep, and nothing may go into a page after the frame has drawn from it.
-    const bool fills = plain && opaqueFill_ && !layers_.toFill().empty();
-    const bool submitsEarly = hasSides_ || fills;
-    if (submitsEarly) {
+    // What is shown comes first, but a window with sides submits calls as it goes, and nothing may
+    // go into a page after the frame has drawn from it.
+    if (hasSides_) {
         preparation_.advance(worldToPixels_);
     }
     // What each shows, and so what changed, comes first, so that only what meets a change is
@@ -151,28 +149,19 @@ void Renderer::draw(Engine& engine, PixelSize window, int bufferAge) {
     const bool everything = std::exchange(forgets_, false) || !lastWasSharp || !lastWasPlain_;
     lastWasPlain_ = plain;
     const auto areas = damage_.finish(window_, keepsToParts ? bufferAge : 0, everything);
-    // Kept layers are copied whole, but drawn only where the frame draws.
-    layersDrawn_ = 0;
-    const std::size_t bottom = plain ? paintBottom(clears, fills, areas) : 0;
-    for (const Shown& each : std::span(shown_).subspan(bottom)) {
+    for (const Shown& each : shown_) {
         if (!areas || meetsAny(each.look.reach, *areas)) {
             paint(each);
         }
     }
-    if (!submitsEarly) {
+    if (!hasSides_) {
         preparation_.advance(worldToPixels_);
     }
     if (keepsToParts) {
-        submit(areas, clears && layersDrawn_ == 0);
+        submit(areas, clears);
     } else {
         batch_.submit();
         drawnShare_ = 1;
-    }
-    layers_.endFrame(layersDrawn_ > 0);
-    if (plain && opaqueFill_) {
-        layers_.plan(damage_, window_, layersDrawn_, areas);
-    } else {
-        layers_.cancelFilling();
     }
     for (const PostProcess* pass : order_.postProcesses()) {
         applyPostProcess(*pass);
@@ -219,7 +208,7 @@ void Renderer::beginFrame() {
     const Vec2 middle(static_cast<float>(viewport.left()) + static_cast<float>(size.width) / 2,
                       static_cast<float>(size.height) / 2);
     worldToPixels_ = stretching(middle, Vec2(viewport.pixelsPerUnit()));
-    textures_.beginFrame(layers_.bytes());
+    textures_.beginFrame();
     batch_.begin(window_);
     stencilIsOpen_ = buildStencil(nullptr);
 }
@@ -305,65 +294,6 @@ void Renderer::paint(const Shown& shown) {
     painter_.paint(item.graphic->mesh(), shown.placement, stencil_);
 }
 
-std::size_t Renderer::paintBottom(bool clears, bool fills, const Areas& areas) {
-    const auto atTheBottom = [this](const std::vector<DrawnLook>& looks) {
-        return !looks.empty() && looks.size() <= shown_.size() &&
-               std::ranges::equal(
-                   looks, std::span(shown_).first(looks.size()),
-                   [](const DrawnLook& look, const Shown& each) { return look == each.look; });
-    };
-    if (fills && atTheBottom(layers_.toFill()) && layers_.willHold(areas)) {
-        const std::size_t count = layers_.toFill().size();
-        for (const Shown& each : std::span(shown_).first(count)) {
-            paint(each);
-        }
-        fillLayers(clears);
-        return count;
-    }
-    layers_.cancelFilling();
-    const std::vector<DrawnLook>& kept = layers_.looks();
-    if (!opaqueFill_ || !atTheBottom(kept) || !layers_.holds(areas)) {
-        layers_.drop();
-        return 0;
-    }
-    // They show again as soon as the layers go.
-    for (const Shown& each : std::span(shown_).first(kept.size())) {
-        keepPictures(*each.item);
-    }
-    drawLayers(kept.size());
-    return kept.size();
-}
-
-void Renderer::fillLayers(bool clears) {
-    // Only what was drawn sharp is kept.
-    const bool filled = textures_.isSharp() && layers_.beginFilling(window_);
-    if (filled) {
-        if (clears) {
-            clearWindow();
-        }
-        batch_.submit();
-        layers_.endFilling();
-        drawLayers(layers_.looks().size());
-    }
-    layers_.cancelFilling();
-}
-
-void Renderer::drawLayers(std::size_t looks) {
-    const PixelArea& box = layers_.box();
-    const Region region = layers_.region();
-    const Vec2 from(box.left, box.bottom);
-    const Vec2 to(box.left + box.width, box.bottom + box.height);
-    constexpr std::array<std::uint8_t, 4> kOpaque{255, 255, 255, 255};
-    const auto corner = [&](Vec2 position, Vec2 uv) {
-        return BatchVertex{.position = position, .uv = region.at(uv), .color = kOpaque};
-    };
-    const std::array corners{corner(from, {0, 0}), corner({to.x, from.y}, {1, 0}),
-                             corner(to, {1, 1}), corner({from.x, to.y}, {0, 1})};
-    batch_.select(region, {}, nullptr, true);
-    batch_.add(corners);
-    layersDrawn_ = looks;
-}
-
 void Renderer::applyPostProcess(const PostProcess& pass) {
     keepInCanvas(false);
     Atlas scratch;
@@ -413,7 +343,6 @@ bool Renderer::applyMask(const RectClip& mask, const Transform& toPixels) {
 
 void Renderer::forgetFrame() {
     forgets_ = true;
-    layers_.drop();
 }
 
 void Renderer::setOpaqueFill(bool on) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/render/Damage.h"
-#include "engine/render/LayerCache.h"
 #include "engine/render/MeshPainter.h"
 #include "engine/render/Preparation.h"
 #include "engine/widgets/DrawOrder.h"
@@ -22,16 +21,13 @@ public:
     /// frames ago the window's buffer last held a frame of this renderer (`Window::bufferAge`):
     /// then only what changed since is drawn again. 0 draws all.
     void draw(Engine& engine, PixelSize window, int bufferAge = 0);
-    /// Has the next frame draw all anew, as after something else drew in the window or the
-    /// textures were lost: nothing kept from earlier frames is used.
+    /// Has the next frame draw all, as after something else drew in the window.
     void forgetFrame();
 
     /// Of the last frame.
     int drawCalls() const { return batch_.drawCalls(); }
     /// The share of the window that the last frame drew, from 0 to 1.
     double drawnShare() const { return drawnShare_; }
-    /// How many graphics the last frame drew from pixels that it kept from an earlier one.
-    std::size_t keptGraphics() const { return layersDrawn_; }
     /// False when the last frame drew some picture coarser than it wanted, to spread the unpacking
     /// over frames, or when some of what was asked to be made ready is not yet: then the next
     /// should be drawn even if nothing has changed.
@@ -61,14 +57,6 @@ private:
     };
     std::optional<Shown> shown(const DrawItem& item);
     void paint(const Shown& shown);
-    /// The graphics at the bottom of the frame come from `layers_` while it holds them. With
-    /// `fills`, those that it is to be filled with are drawn into it, then from it. Returns how
-    /// many of `shown_` it saw to.
-    std::size_t paintBottom(bool clears, bool fills, const Areas& areas);
-    /// Keeps nothing where what was drawn is not yet sharp.
-    void fillLayers(bool clears);
-    /// The kept layers, for that many looks at the bottom of the frame.
-    void drawLayers(std::size_t looks);
     void clearWindow();
     /// Draws the calls of the frame, in the areas given or, with none, everywhere.
     void submit(const Areas& areas, bool clears);
@@ -95,9 +83,6 @@ private:
     /// Of this frame, in order.
     std::vector<Shown> shown_;
     Damage damage_;
-    LayerCache layers_;
-    /// Of the last frame.
-    std::size_t layersDrawn_ = 0;
     double drawnShare_ = 1;
     bool forgets_ = false;
     /// Whether the last frame showed no more than its looks, so that the next may keep to parts.

@@ -67,7 +67,7 @@ TextureCache::TextureCache() {
     (void)fixed;
 }
 
-void TextureCache::beginFrame(std::size_t heldBesides) {
+void TextureCache::beginFrame() {
     ++frame_;
     pixelsUnpacked_ = 0;
     glyphPixels_ = 0;
@@ -76,8 +76,7 @@ void TextureCache::beginFrame(std::size_t heldBesides) {
         return;
     }
     const std::uint64_t recent = frame_ - kRecentFrames;
-    const std::size_t spare = kSpareBytes - std::min(heldBesides, kSpareBytes);
-    const std::size_t wanted = atlas_.bytesDrawnSince(recent) + spare;
+    const std::size_t wanted = atlas_.bytesDrawnSince(recent) + kSpareBytes;
     if (atlas_.bytes() > wanted) {
         forget(atlas_.shrinkTo(wanted, recent));
         // What the driver freed with them lies amid the heap; give its pages back too.

@@ -21,9 +21,8 @@ class TextureCache {
 public:
     TextureCache();
 
-    /// Regions that no recent frame has drawn may end here, when too much has piled up with
-    /// `heldBesides`, the bytes of other textures that the frames keep.
-    void beginFrame(std::size_t heldBesides = 0);
+    /// Regions that no recent frame has drawn may end here, when too much has piled up.
+    void beginFrame();
 
     /// `scale` is screen pixels for each pixel of the picture.
     Region find(const Sprite& sprite, float scale);
