@@ -53,6 +53,17 @@ void MeshPainter::paint(const Mesh& mesh, const Placement& placement, const Sten
     }
 }
 
+void MeshPainter::keep(const Mesh& mesh, const Transform& toPixels) {
+    for (std::size_t index = 0; index < mesh.paints.size(); ++index) {
+        const Paint& paint = mesh.paints[index];
+        if (paint.glyph.font) {
+            textures_.keep(paint.glyph, resolutionOf(mesh.quad(index), paint, toPixels));
+        } else {
+            textures_.keep(paint.sprite);
+        }
+    }
+}
+
 void MeshPainter::paint(const Quad& quad, const Region& region, const Placement& placement) {
     polygon_.assign(quad, kAllEdges, placement.toPixels);
     addPolygon(region, placement, {});

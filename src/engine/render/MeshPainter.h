@@ -40,6 +40,9 @@ public:
     MeshPainter(TextureCache& textures, Batch& batch) : textures_(textures), batch_(batch) {}
 
     void paint(const Mesh& mesh, const Placement& placement, const Stencil& stencil);
+    /// Has the pictures and glyphs of a mesh that is shown, but not painted in this frame, stay
+    /// as if they were drawn.
+    void keep(const Mesh& mesh, const Transform& toPixels);
     /// One unclipped quad, filled from a region that the caller keeps until the batch is flushed.
     void paint(const Quad& quad, const Region& region, const Placement& placement);
 

@@ -152,6 +152,9 @@ void Renderer::draw(Engine& engine, PixelSize window, int bufferAge) {
     for (const Shown& each : shown_) {
         if (!areas || meetsAny(each.look.reach, *areas)) {
             paint(each);
+        } else {
+            // It shows again as soon as something over it changes.
+            painter_.keep(each.item->graphic->mesh(), each.placement.toPixels);
         }
     }
     if (!hasSides_) {
@@ -339,10 +342,6 @@ bool Renderer::applyMask(const RectClip& mask, const Transform& toPixels) {
     stencil_.mask = textures_.find(mask.sprite(), resolutionOfMask(rect, mask.sprite(), toPixels));
     stencil_.toMask = stretching(stencil_.mask.origin, stencil_.mask.extent) * uvToPixels.inverse();
     return stencil_.mask.texture != 0;
-}
-
-void Renderer::forgetFrame() {
-    forgets_ = true;
 }
 
 void Renderer::setOpaqueFill(bool on) {

@@ -22,7 +22,7 @@ public:
     /// then only what changed since is drawn again. 0 draws all.
     void draw(Engine& engine, PixelSize window, int bufferAge = 0);
     /// Has the next frame draw all, as after something else drew in the window.
-    void forgetFrame();
+    void forgetFrame() { forgets_ = true; }
 
     /// Of the last frame.
     int drawCalls() const { return batch_.drawCalls(); }

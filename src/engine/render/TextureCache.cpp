@@ -251,6 +251,12 @@ void TextureCache::keep(const Sprite& sprite) {
     }
 }
 
+void TextureCache::keep(const Glyph& glyph, float pixelsPerEm) {
+    if (const auto found = glyphs_.find({glyph, stepFor(pixelsPerEm)}); found != glyphs_.end()) {
+        drawn(found->second);
+    }
+}
+
 int TextureCache::stepFor(float pixelsPerEm) {
     const float wanted = std::clamp(pixelsPerEm, kSmallestGlyph, kLargestGlyph);
     return static_cast<int>(std::ceil(std::log2(wanted) * kGlyphStepsPerOctave)) +

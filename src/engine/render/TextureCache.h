@@ -34,6 +34,8 @@ public:
     bool prepare(const Glyph& glyph, float pixelsPerEm);
     /// Has the levels of the picture that are loaded stay as if this frame drew them.
     void keep(const Sprite& sprite);
+    /// The same for the glyph at the size that `find` would give, if it is there.
+    void keep(const Glyph& glyph, float pixelsPerEm);
     /// Whether the picture is known to let nothing through: some level of it has been loaded, and
     /// has no pixel that is not opaque.
     bool isOpaque(const Sprite& sprite) const;
