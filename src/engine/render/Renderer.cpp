@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 #include <span>
 #include <type_traits>
@@ -320,11 +321,11 @@ bool Renderer::buildStencil(const RectClip* innermost) {
              {toPixels.xAxis, toPixels.yAxis, toPixels.origin, rect.min, rect.max}) {
             mixInto(clipLook_, point);
         }
-        mixInto(clipLook_, clip);
+        mixInto(clipLook_, reinterpret_cast<std::uintptr_t>(clip));
         const Rect inPixels = boundsOf(rect, toPixels);
         clipBounds_ = {glm::max(clipBounds_.min, inPixels.min),
                        glm::min(clipBounds_.max, inPixels.max)};
-        mixInto(clipLook_, clip->sprite().identity());
+        mixInto(clipLook_, reinterpret_cast<std::uintptr_t>(clip->sprite().identity()));
         if (toPixels.isFlat() || rect.width() <= 0 || rect.height() <= 0) {
             return false;
         }
