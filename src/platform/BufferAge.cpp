@@ -1,6 +1,6 @@
 #include "platform/BufferAge.h"
 
-#include <cstring>
+#include <algorithm>
 #include <string_view>
 
 #include <dlfcn.h>

@@ -215,13 +215,9 @@ void Batch::upload() {
 }
 
 void Batch::drawAll(const PixelArea* area) {
-    const std::optional<Rect> clip =
-        area ? std::optional(Rect{Vec2(area->left, area->bottom),
-                                  Vec2(area->left + area->width, area->bottom + area->height)})
-             : std::nullopt;
     std::optional<bool> blending;
     for (const Call& call : std::span(calls_).first(callCount_)) {
-        if (clip && !call.reach.overlaps(*clip)) {
+        if (area && !call.reach.overlaps(area->rect())) {
             continue;
         }
         if (blending != !call.key.opaque) {

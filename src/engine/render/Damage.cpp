@@ -30,6 +30,15 @@ PixelArea toArea(const Rect& rect, PixelSize window) {
     return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
 }
 
+/// The smallest area around both.
+PixelArea around(const PixelArea& one, const PixelArea& other) {
+    const int left = std::min(one.left, other.left);
+    const int bottom = std::min(one.bottom, other.bottom);
+    const int right = std::max(one.left + one.width, other.left + other.width);
+    const int top = std::max(one.bottom + one.height, other.bottom + other.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
 /// What drawing both as one costs beyond drawing each.
 long long wasteOf(const PixelArea& one, const PixelArea& other) {
     return around(one, other).pixels() - one.pixels() - other.pixels();
@@ -71,11 +80,7 @@ void mergeNearest(std::vector<PixelArea>& areas) {
 std::optional<std::vector<PixelArea>> worthDrawingApart(const std::vector<Rect>& rects,
                                                         PixelSize window) {
     std::vector<PixelArea> areas = mergedAreas(rects, window, Damage::kMostAreas);
-    long long pixels = 0;
-    for (const PixelArea& area : areas) {
-        pixels += area.pixels();
-    }
-    if (static_cast<double>(pixels) > kMostShare * window.width * window.height) {
+    if (static_cast<double>(pixelsIn(areas)) > kMostShare * window.width * window.height) {
         return std::nullopt;
     }
     return areas;
@@ -83,12 +88,12 @@ std::optional<std::vector<PixelArea>> worthDrawingApart(const std::vector<Rect>&
 
 } // namespace
 
-PixelArea around(const PixelArea& one, const PixelArea& other) {
-    const int left = std::min(one.left, other.left);
-    const int bottom = std::min(one.bottom, other.bottom);
-    const int right = std::max(one.left + one.width, other.left + other.width);
-    const int top = std::max(one.bottom + one.height, other.bottom + other.height);
-    return {left, bottom, right - left, top - bottom};
+long long pixelsIn(const std::vector<PixelArea>& areas) {
+    long long pixels = 0;
+    for (const PixelArea& area : areas) {
+        pixels += area.pixels();
+    }
+    return pixels;
 }
 
 std::vector<PixelArea> mergedAreas(const std::vector<Rect>& rects, PixelSize window,
@@ -131,8 +136,7 @@ Areas Damage::finish(PixelSize window, int age, bool everything) {
             return std::nullopt;
         }
         for (const PixelArea& area : *history_[frame]) {
-            rects.push_back({Vec2(area.left, area.bottom),
-                             Vec2(area.left + area.width, area.bottom + area.height)});
+            rects.push_back(area.rect());
         }
     }
     return worthDrawingApart(rects, window);

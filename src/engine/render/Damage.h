@@ -20,14 +20,15 @@ struct PixelArea {
     int height = 0;
 
     long long pixels() const { return static_cast<long long>(width) * height; }
+    Rect rect() const { return {Vec2(left, bottom), Vec2(left + width, bottom + height)}; }
     bool operator==(const PixelArea&) const = default;
 };
 
 /// Parts of the window; none for all of it.
 using Areas = std::optional<std::vector<PixelArea>>;
 
-/// The smallest area around both.
-PixelArea around(const PixelArea& one, const PixelArea& other);
+/// Of all of them together; the same pixel may count twice where they overlap.
+long long pixelsIn(const std::vector<PixelArea>& areas);
 
 /// All that decides the pixels of a graphic in a frame, but for what lies under it.
 struct DrawnLook {

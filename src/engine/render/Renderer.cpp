@@ -59,10 +59,8 @@ Rect reachOf(const Mesh& mesh, const Transform& toPixels, const Rect& bounds) {
 }
 
 bool meetsAny(const Rect& reach, const std::vector<PixelArea>& areas) {
-    return std::ranges::any_of(areas, [&](const PixelArea& area) {
-        return reach.overlaps({Vec2(area.left, area.bottom),
-                               Vec2(area.left + area.width, area.bottom + area.height)});
-    });
+    return std::ranges::any_of(areas,
+                               [&](const PixelArea& area) { return reach.overlaps(area.rect()); });
 }
 
 /// The map that stretches the unit square to `size` and moves it to `origin`.
@@ -182,12 +180,8 @@ void Renderer::submit(const Areas& areas, bool clears) {
         drawnShare_ = 1;
         return;
     }
-    long long pixels = 0;
-    for (const PixelArea& area : *areas) {
-        pixels += area.pixels();
-    }
-    drawnShare_ =
-        static_cast<double>(pixels) / (static_cast<double>(window_.width) * window_.height);
+    drawnShare_ = static_cast<double>(pixelsIn(*areas)) /
+                  (static_cast<double>(window_.width) * window_.height);
     batch_.submit(*areas, [this, clears](const PixelArea& /*area*/) {
         if (clears) {
             clearWindow();
@@ -244,9 +238,7 @@ void Renderer::keepPictures(const DrawItem& item) {
     if (dynamic_cast<const Text*>(item.graphic)) {
         return;
     }
-    for (const Paint& paint : item.graphic->mesh().paints) {
-        textures_.keep(paint.sprite);
-    }
+    painter_.keep(item.graphic->mesh(), worldToPixels_ * item.graphic->node().worldTransform());
 }
 
 void Renderer::keepInCanvas(bool inCanvas) {
