@@ -64,19 +64,27 @@ TEST(Damage, DrawsOnlyWhatChangedThenOrNowAndAllWhereTheWindowHoldsNothingKnown)
     EXPECT_THAT(frame(damage, {kBackdrop, kTube}),
                 Optional(ElementsAre(PixelArea{300, 600, 40, 100})));
 
-    // A new mesh, another alpha or clip, or a material changes pixels where nothing moved.
+    // A new mesh, another alpha or clip, or new values of its material change pixels where
+    // nothing moved.
     DrawnLook rebuilt = kTube;
     rebuilt.meshStamp = 2;
     DrawnLook fading = rebuilt;
     fading.alpha = 0.5f;
     DrawnLook clipped = fading;
     clipped.clip = 7;
-    DrawnLook animated = clipped;
-    animated.animated = true;
-    for (const DrawnLook& changed : {rebuilt, fading, clipped, animated, animated}) {
+    DrawnLook shaded = clipped;
+    shaded.materialStamp = 3;
+    DrawnLook shadedAnew = shaded;
+    shadedAnew.materialStamp = 4;
+    DrawnLook shadedElsewhere = shadedAnew;
+    shadedElsewhere.toPlace.origin = {5, 0};
+    for (const DrawnLook& changed :
+         {rebuilt, fading, clipped, shaded, shadedAnew, shadedElsewhere}) {
         EXPECT_THAT(frame(damage, {kBackdrop, changed}),
                     Optional(ElementsAre(PixelArea{10, 10, 40, 100})));
     }
+    // A material whose values stay draws nothing again.
+    EXPECT_THAT(frame(damage, {kBackdrop, shadedElsewhere}), Optional(IsEmpty()));
 
     // Told that pixels changed that the looks do not show, or resized: all of it.
     EXPECT_EQ(frame(damage, {kBackdrop, kTube}, 1, true), std::nullopt);

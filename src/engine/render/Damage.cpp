@@ -172,7 +172,7 @@ Areas Damage::sinceLastFrame(PixelSize window) const {
         }
         matched[index] = true;
         lastMatched = index;
-        if (look.animated || look != previous_[index]) {
+        if (look != previous_[index]) {
             touched(previous_[index]);
             touched(look);
         }

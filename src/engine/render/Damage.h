@@ -11,6 +11,7 @@
 namespace vialmix {
 
 class Graphic;
+class Material;
 
 /// A rectangle of whole pixels from the bottom left of the window.
 struct PixelArea {
@@ -39,9 +40,11 @@ struct DrawnLook {
     float alpha = 1;
     /// Sums up its clips: their places, sizes and masks.
     std::uint64_t clip = 0;
-    /// A material may change its pixels in any frame, so such a graphic is always drawn.
-    bool animated = false;
-    /// Pixels that it touched, with its smoothed edges; empty where it touched none.
+    /// Its material, the values of its properties, and the map to the places that it reads.
+    const Material* material = nullptr;
+    std::uint64_t materialStamp = 0;
+    Transform toPlace;
+    /// Pixels that it may touch, with its smoothed edges; empty where it touches none.
     Rect reach;
 
     bool operator==(const DrawnLook&) const = default;

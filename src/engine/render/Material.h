@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,9 +31,13 @@ public:
     Vec4 getVector(std::string_view name) const;
 
     const std::string& source() const { return source_; }
+    /// Different after each change of a property, among all materials, so that a frame can tell
+    /// whether a graphic is shaded as in the frame before.
+    std::uint64_t stamp() const { return stamp_; }
 
 private:
     std::string source_;
+    std::uint64_t stamp_ = 0;
     std::map<std::string, Vec4, std::less<>> properties_;
 };
 

@@ -11,6 +11,7 @@
 #include <GLES2/gl2.h>
 #include <glm/geometric.hpp>
 
+#include "engine/render/Material.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Bleed.h"
@@ -277,7 +278,9 @@ std::optional<Renderer::Shown> Renderer::shown(const DrawItem& item) {
                           .toPixels = placement.toPixels,
                           .alpha = item.alpha,
                           .clip = clipLook_,
-                          .animated = placement.material != nullptr,
+                          .material = placement.material,
+                          .materialStamp = placement.material ? placement.material->stamp() : 0,
+                          .toPlace = placement.toPlace,
                           .reach = reachOf(mesh, placement.toPixels, clipBounds_)}};
 }
 
